@@ -1,0 +1,27 @@
+#pragma once
+
+#include "state/GameContext.h"
+
+namespace dudezaru {
+
+/// The popup that shows coins or gems coming and going. Amounts add up for as long as it runs, and
+/// one spend among them makes the sign a minus.
+class AmountPopup {
+public:
+    AmountPopup(const GameContext& game, Clip& popup);
+
+    void show(int amount, bool spent);
+
+private:
+    void enter();
+    void showAmount();
+    void fadeOut();
+
+    const GameContext& game_;
+    Clip& popup_;
+    int somma_ = 0;
+    bool sottrai_ = false;
+    Delay continuaSoldi_;
+};
+
+} // namespace dudezaru

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "pet/needs/AmountPopup.h"
+#include "pet/needs/Progress.h"
+
+namespace dudezaru {
+
+/// Coins and gems. Every gain and spend in the game passes through here, pays experience and is
+/// saved; a gain also asks for a cloud check.
+class Wallet {
+public:
+    Wallet(const GameContext& game, Progress& progress, const Signal<>& cloudCheck);
+
+    /// Credits twice `amount`.
+    void aggiungiSoldi(int amount);
+    void aggiungiGemme(int amount);
+    /// Neither has a floor: the buyer checks the balance first.
+    void sottraiSoldi(int amount);
+    void sottraiGemme(int amount);
+
+private:
+    struct Currency {
+        Key<int> key;
+        std::string counter;
+        AmountPopup popup;
+    };
+
+    void gain(Currency& currency, int amount, double xp);
+    void spend(Currency& currency, int amount, double xp);
+    void book(const Currency& currency, double change, double xp);
+    void showBalance(const Currency& currency);
+
+    const GameContext& game_;
+    Progress& progress_;
+    const Signal<>& cloudCheck_;
+    Currency coins_;
+    Currency gems_;
+};
+
+} // namespace dudezaru

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "pet/needs/Needs.h"
+
+namespace dudezaru {
+
+/// The lamp, the darkness and the sleep that comes with it. A sleeping pet regains energy, and
+/// never wakes by itself.
+class Sleep {
+public:
+    Sleep(const GameContext& game, Pet& pet, Needs& needs);
+
+    /// What a tap on the lamp does: the room darkens and the pet falls asleep, or the reverse.
+    void toggleLamp();
+    bool dark() const;
+
+    /// A pet with the second illness only winces.
+    void iniziaADormire();
+    void stopDormire();
+    /// Carries on the sleep in which the pet was left.
+    void resume();
+
+private:
+    const GameContext& game_;
+    Pet& pet_;
+    Clip& lampada_;
+    Clip& luce_;
+    Timer timerRecuperaEnergie_;
+};
+
+} // namespace dudezaru

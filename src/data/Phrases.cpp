@@ -50,19 +50,20 @@ constexpr auto kVariants = std::to_array<PhraseVariant>({
     {Phrase::Sgrutaca, 90ms, "sgruutaaccaa", "sSgrutaca2"},
     {Phrase::Sgrutaca, 90ms, "colosgrutacaa", "sSgrutaca3"},
     {Phrase::Sgrutaca, 90ms, "sgrutacaa", "sSgrutaca4"},
-    {Phrase::Ballo1, 85ms, "uulaalaabambaaooo", "sVuoto"},
+    {Phrase::Ballo1, 85ms, "oolaalaalaaleeeee", "sVuoto"},
     {Phrase::Ballo2, 65ms,
-     "dubidubidaabadabadabuudubidubidaabadabadabuudubidubidaabadabadabuudubid", "sVuoto"},
-    {Phrase::Ballo3, 65ms, "ooleoleee", "sVuoto"},
-    {Phrase::Ballo4, 85ms, "laalalaaluulaleeloolaalalaaluulaleeloolaalalaaluulaleeloolaalalaaluul",
+     "baaaloooobaaaalooommaaaaaaaamaaaaleeeeeeeeeeeeeloooobaaalluuulaaaaaaaaa", "sVuoto"},
+    {Phrase::Ballo3, 65ms, "oooieeeee", "sVuoto"},
+    {Phrase::Ballo4, 85ms, "lalaaliiiilaalaliiiiipapaapaaaaloooooooooolalaaliiiilaalaaiiiiipapaal",
      "sVuoto"},
     {Phrase::Ballo5, 85ms,
-     "mooomaaaluuunaaameeeliiimooomaaaluuunaaameeeliiimooomaaaluuunaaameeeliiimooomaaaluuunaaameeel"
+     "laaaaaaalliiiloooooooooooomaaaaaaaamiiimoooooooooooolaaaaliiilaaalluuuuuuunaaaanaaaaaaaniiiin"
+     "oo"
      "ii",
      "sVuoto"},
-    {Phrase::Ballo6, 50ms, "ticatacatumbaticatacatumbaticatacatumbaticatacatu", "sVuoto"},
-    {Phrase::Ballo7, 70ms, "papapiiupapapoopapapiiup", "sVuoto"},
-    {Phrase::Ballo8, 75ms, "bumbabumbaleebumbabumbal", "sVuoto"},
+    {Phrase::Ballo6, 50ms, "aaaaamaaaaboooooooooolleeeelooommcaaammcaaaammcaa", "sVuoto"},
+    {Phrase::Ballo7, 70ms, "iiibuuubiibuuubaabeeebii", "sVuoto"},
+    {Phrase::Ballo8, 75ms, "uubaadubaabiiiibaabuuaaa", "sVuoto"},
 });
 static_assert(std::ranges::is_sorted(kVariants, {}, &PhraseVariant::phrase));
 

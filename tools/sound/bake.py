@@ -28,14 +28,14 @@ class Kind:
 # The mixer sums at unit gain, so the ceilings of what sounds together add up to less than 1:
 # voice + theme + dance + effect in the room, and a game's tune + two signals in a game.
 KINDS = {
-    "voice": Kind(-17, 0.36),
-    "soft": Kind(-22, 0.36),
-    "narrator": Kind(-19, 0.36, fade_out_ms=200),
-    "effect": Kind(-22, 0.18),
+    "voice": Kind(-17, 0.345),
+    "soft": Kind(-22, 0.345),
+    "narrator": Kind(-19, 0.345, fade_out_ms=200),
+    "effect": Kind(-22, 0.175),
     "faint": Kind(-28, 0.12),
     "signal": Kind(-18, 0.28),
-    "theme": Kind(-29, 0.14, fade_out_ms=2, loops=True),
-    "dance": Kind(-21.5, 0.27, fade_out_ms=300),
+    "theme": Kind(-29, 0.135, fade_out_ms=2, loops=True),
+    "dance": Kind(-22, 0.26, fade_out_ms=300),
     "match": Kind(-24, 0.3, fade_out_ms=400),
     "game": Kind(-24, 0.3, fade_out_ms=2, loops=True),
 }

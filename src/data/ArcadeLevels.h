@@ -5,9 +5,9 @@
 
 namespace dudezaru {
 
-inline constexpr int arcadeLevelCount = 1050;
+inline constexpr int kArcadeLevels = 1050;
 /// Every arcade level is played on a board of five by five.
-inline constexpr int arcadeSide = 5;
+inline constexpr int kArcadeSide = 5;
 
 /// The cells, 1 to 25, that light a level's pattern when pressed in this order on a dark board.
 /// Their number is the level's move budget, and the board is never dark again on the way.

@@ -23,16 +23,16 @@ namespace {
 
 using Row = std::vector<int>;
 
-constexpr int side = arcadeSide;
-constexpr int cellCount = side * side;
+constexpr int kSide = kArcadeSide;
+constexpr int kCells = kSide * kSide;
 /// These first levels are pictures, and their budget is the fewest presses that clear them.
-constexpr int pictureLevels = 50;
+constexpr int kPictureLevels = 50;
 /// Later levels list their cells in ascending order.
-constexpr int shuffledLevels = 25;
-constexpr int blockSize = 50;
+constexpr int kShuffledLevels = 25;
+constexpr int kBlockSize = 50;
 
 /// The levels that were set by hand.
-const std::map<int, Row> setLevels{
+const std::map<int, Row> kSetLevels{
     {1, {1, 3, 5, 6, 8, 10}},
     {2, {1, 5, 21, 25, 3, 23}},
     {10, {4, 5, 9, 7, 8, 2, 1}},
@@ -51,7 +51,7 @@ const std::map<int, Row> setLevels{
 };
 
 /// How many levels have each budget.
-const std::map<int, int> levelsOfLength{
+const std::map<int, int> kLevelsOfLength{
     {4, 2},    {5, 2},    {6, 8},    {7, 23},  {8, 46},  {9, 72},  {10, 101}, {11, 133}, {12, 164},
     {13, 153}, {14, 113}, {15, 101}, {16, 64}, {17, 42}, {18, 17}, {19, 6},   {20, 2},   {21, 1},
 };
@@ -75,13 +75,13 @@ Row rowOf(Cells cells) {
 Cells patternOf(Cells presses) {
     Cells lit = 0;
     for (; presses != 0; presses &= presses - 1) {
-        lit ^= switchedBy(std::countr_zero(presses) + 1, side);
+        lit ^= switchedBy(std::countr_zero(presses) + 1, kSide);
     }
     return lit;
 }
 
 /// The only sets of presses that change nothing.
-const std::array quietSets{
+const std::array kQuietSets{
     setOf({2, 3, 4, 6, 8, 10, 11, 12, 14, 15, 16, 18, 20, 22, 23, 24}),
     setOf({1, 3, 5, 6, 8, 10, 16, 18, 20, 21, 23, 25}),
     setOf({1, 2, 4, 5, 11, 12, 14, 15, 21, 22, 24, 25}),
@@ -89,7 +89,7 @@ const std::array quietSets{
 
 int fewestPresses(Cells presses) {
     int fewest = std::popcount(presses);
-    for (const Cells quiet : quietSets) {
+    for (const Cells quiet : kQuietSets) {
         fewest = std::min(fewest, std::popcount(presses ^ quiet));
     }
     return fewest;
@@ -97,14 +97,14 @@ int fewestPresses(Cells presses) {
 
 /// Only such a row can pass through the dark board while it is pressed.
 bool holdsQuietSet(Cells presses) {
-    return std::ranges::any_of(quietSets, [&](Cells quiet) { return (presses & quiet) == quiet; });
+    return std::ranges::any_of(kQuietSets, [&](Cells quiet) { return (presses & quiet) == quiet; });
 }
 
 Cells mirrored(Cells cells) {
-    constexpr Cells column = 0x108421;
+    constexpr Cells kColumn = 0x108421;
     Cells image = 0;
-    for (int from = 0; from < side; ++from) {
-        image |= ((cells >> from) & column) << (side - 1 - from);
+    for (int from = 0; from < kSide; ++from) {
+        image |= ((cells >> from) & kColumn) << (kSide - 1 - from);
     }
     return image;
 }
@@ -112,7 +112,7 @@ Cells mirrored(Cells cells) {
 Cells transposed(Cells cells) {
     Cells image = 0;
     for (const int cell : rowOf(cells)) {
-        image |= only((cell - 1) % side * side + (cell - 1) / side + 1);
+        image |= only((cell - 1) % kSide * kSide + (cell - 1) / kSide + 1);
     }
     return image;
 }
@@ -125,7 +125,7 @@ Cells upsideDown(Cells cells) {
 int charm(Cells lit) {
     int touching = 0;
     for (const int cell : rowOf(lit)) {
-        touching += std::popcount(switchedBy(cell, side) & lit) - 1;
+        touching += std::popcount(switchedBy(cell, kSide) & lit) - 1;
     }
     return 100 * touching / (std::popcount(lit) + 8) + (upsideDown(lit) == lit ? 90 : 0) +
            (transposed(lit) == lit ? 90 : 0);
@@ -134,21 +134,21 @@ int charm(Cells lit) {
 class Generator {
 public:
     std::vector<Row> table() {
-        for (const auto& [level, row] : setLevels) {
+        for (const auto& [level, row] : kSetLevels) {
             usedPatterns_.insert(patternOf(setOf(row)));
         }
         findPictures();
         const std::vector<int> lengths = dealLengths();
 
         std::vector<Row> rows;
-        for (int level = 1; level <= arcadeLevelCount; ++level) {
+        for (int level = 1; level <= kArcadeLevels; ++level) {
             const int length = lengths[static_cast<std::size_t>(level)];
-            if (setLevels.contains(level)) {
-                rows.push_back(setLevels.at(level));
+            if (kSetLevels.contains(level)) {
+                rows.push_back(kSetLevels.at(level));
                 continue;
             }
-            rows.push_back(rowOf(level <= pictureLevels ? nextPicture(length) : scatter(length)));
-            if (level <= shuffledLevels && level != 5 && level != 22) {
+            rows.push_back(rowOf(level <= kPictureLevels ? nextPicture(length) : scatter(length)));
+            if (level <= kShuffledLevels && level != 5 && level != 22) {
                 shuffle(rows.back());
             }
         }
@@ -166,14 +166,14 @@ private:
 
     /// The budget of each level, indexed from 1.
     std::vector<int> dealLengths() {
-        std::vector<int> lengths(arcadeLevelCount + 1);
+        std::vector<int> lengths(kArcadeLevels + 1);
         std::vector<std::size_t> open;
-        std::map<int, int> left = levelsOfLength;
-        for (int level = 1; level <= arcadeLevelCount; ++level) {
+        std::map<int, int> left = kLevelsOfLength;
+        for (int level = 1; level <= kArcadeLevels; ++level) {
             const auto index = static_cast<std::size_t>(level);
-            if (setLevels.contains(level)) {
-                --left[lengths[index] = static_cast<int>(setLevels.at(level).size())];
-            } else if (level <= pictureLevels) {
+            if (kSetLevels.contains(level)) {
+                --left[lengths[index] = static_cast<int>(kSetLevels.at(level).size())];
+            } else if (level <= kPictureLevels) {
                 --left[lengths[index] = 6 + (level - 1) / 5];
             } else {
                 open.push_back(index);
@@ -202,9 +202,9 @@ private:
     /// a little easier than the rest.
     static int unevenness(const std::vector<int>& lengths) {
         int miss = 0;
-        for (int first = pictureLevels + 1; first <= arcadeLevelCount; first += blockSize) {
+        for (int first = kPictureLevels + 1; first <= kArcadeLevels; first += kBlockSize) {
             const auto block = lengths.begin() + first;
-            const int sum = std::accumulate(block, block + blockSize, 0);
+            const int sum = std::accumulate(block, block + kBlockSize, 0);
             miss += std::abs(sum - (first > 850 ? std::clamp(sum, 545, 600)
                                                 : std::clamp(sum, 600, 685)));
         }
@@ -215,10 +215,10 @@ private:
     void findPictures() {
         Cells presses = 0;
         Cells lit = 0;
-        for (Cells step = 1; step < only(cellCount + 1); ++step) {
+        for (Cells step = 1; step < only(kCells + 1); ++step) {
             const int cell = std::countr_zero(step) + 1;
             presses ^= only(cell);
-            lit ^= switchedBy(cell, side);
+            lit ^= switchedBy(cell, kSide);
             if (mirrored(lit) == lit && fewestPresses(presses) == std::popcount(presses)) {
                 pictures_[std::popcount(presses)].emplace(-charm(lit), presses);
             }
@@ -241,7 +241,7 @@ private:
         while (true) {
             Cells presses = 0;
             while (std::popcount(presses) < length) {
-                presses |= only(static_cast<int>(below(cellCount)) + 1);
+                presses |= only(static_cast<int>(below(kCells)) + 1);
             }
             if (!holdsQuietSet(presses) && fewestPresses(presses) >= atLeast &&
                 usedPatterns_.insert(patternOf(presses)).second) {

@@ -1,0 +1,31 @@
+#include "games/Games.h"
+
+namespace dudezaru {
+
+using Page = Launcher::Page;
+
+Games::Games(const GameContext& game, Home& home, const BuildSettings& settings)
+    : root_(game.root), frame_(game, home), launcher_(game, settings), mole_(game), lights_(game) {
+    offer(Page::Mole, "talpagame", Anchor::Bottom, mole_.exitRequested);
+    offer(Page::Lights, "lightsgame", Anchor::Centre, lights_.exitRequested);
+
+    launcher_.gameChosen.connect([this](Page page) {
+        if (page == Page::Lights) {
+            lights_.playIntro();
+        }
+    });
+    launcher_.promotionChosen.connect(
+        [this](const std::string& address) { frame_.promote(address); });
+}
+
+void Games::offer(Page page, std::string_view clipName, Anchor anchor, Signal<>& exitRequested) {
+    Clip& clip = root_[clipName];
+    launcher_.gameChosen.connect([this, page, &clip, anchor](Page chosen) {
+        if (chosen == page) {
+            frame_.enter(clip, anchor);
+        }
+    });
+    exitRequested.connect([this, &clip] { frame_.leave(clip); });
+}
+
+} // namespace dudezaru

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "games/lights/Cells.h"
+#include "state/GameContext.h"
+
+namespace dudezaru {
+
+/// The tiles of the board on show. Cells are numbered row by row from 1.
+class LightsBoard {
+public:
+    LightsBoard(Tweens& tweens, Clip& puzzle);
+
+    /// Takes over the tiles of a board that has just appeared. `controlla` runs after each of the
+    /// player's presses.
+    void open(int side, std::function<void()> controlla);
+    /// Makes every tile dark, to begin a new pattern.
+    void clear();
+    /// Switches a cell and its neighbours, silently.
+    void press(int cell);
+    bool allDark() const { return lit_ == 0; }
+    int cells() const { return side_ * side_; }
+
+    /// The player pressed a tile, and `controlla` has run.
+    Signal<> pressed;
+
+private:
+    enum class Tile { Dark = 1, Lit };
+
+    Clip& tile(int cell) const;
+    void comm(Cells switched);
+
+    Tweens& tweens_;
+    Clip& puzzle_;
+    int side_ = 0;
+    Cells lit_ = 0;
+};
+
+} // namespace dudezaru

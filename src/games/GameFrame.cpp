@@ -8,7 +8,7 @@ GameFrame::GameFrame(const GameContext& game, Home& home) : game_(game), home_(h
 
 void GameFrame::enter(Clip& clip, Anchor anchor) {
     gameMode(true);
-    home_.disattivaListner();
+    home_.pause.disattivaListner();
     clip.show();
     game_.stage.setAnchor(anchor);
 }
@@ -18,7 +18,7 @@ void GameFrame::leave(Clip& clip) {
     clip.hide();
     payOut();
     game_.stage.setAnchor(Anchor::Bottom);
-    home_.attivaListner();
+    home_.pause.attivaListner();
 }
 
 void GameFrame::promote(const std::string& address) {

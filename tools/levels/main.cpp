@@ -205,8 +205,8 @@ private:
         for (int first = kPictureLevels + 1; first <= kArcadeLevels; first += kBlockSize) {
             const auto block = lengths.begin() + first;
             const int sum = std::accumulate(block, block + kBlockSize, 0);
-            miss += std::abs(sum - (first > 850 ? std::clamp(sum, 545, 600)
-                                                : std::clamp(sum, 600, 685)));
+            miss += std::abs(sum -
+                             (first > 850 ? std::clamp(sum, 545, 600) : std::clamp(sum, 600, 685)));
         }
         return miss;
     }

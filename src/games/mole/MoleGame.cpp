@@ -18,8 +18,10 @@ constexpr double kBarY = -474;
 
 MoleGame::MoleGame(const GameContext& game)
     : game_(game), clip_(game.root["talpagame"]),
-      contoAllaRovescia_(game.scheduler, 1s, [this] { fcontoAllaRovescia(); }, kCountdownTicks),
-      timerPartita_(game.scheduler, 1s, [this] { ftimerPartita(); }, kMatchSeconds) {
+      contoAllaRovescia_(
+          game.scheduler, 1s, [this] { fcontoAllaRovescia(); }, kCountdownTicks),
+      timerPartita_(
+          game.scheduler, 1s, [this] { ftimerPartita(); }, kMatchSeconds) {
     clip_.onFrame(State::Menu, [this] { setUpMenu(); });
     clip_.onFrame(State::Countdown, [this] { contoAllaRovescia_.restart(); });
     clip_.onFrame(State::Match, [this] { startMatch(); });

@@ -1,0 +1,68 @@
+#include "city/Category.h"
+
+#include "city/Controls.h"
+
+namespace dudezaru {
+namespace {
+
+constexpr std::array<Category, kCategories> kTable{{
+    {Garment::Glasses, 31, "occhiali", "cmdGotoOcchiali", key::occhialiPr, key::occhialiMin,
+     key::occhialiPosseduti, key::occhialeIndossato, key::tintaOcchiale},
+    {Garment::Moustache, 14, "baffi", "cmdGotoBaffi", key::baffiPr, key::baffiMin,
+     key::baffiPosseduti, key::baffiIndossati, key::tintaBaffi},
+    {Garment::Hat, 19, "Cappello", "cmdGotoCappelli", key::CappelloPr, key::CappelloMin,
+     key::CappelliPosseduti, key::CappelloIndossato},
+    {Garment::Monocle, 8, "monoocchiali", "cmdGotoOcchiali", key::monoocchialiPr,
+     key::monoocchialiMin, key::monoocchialiPosseduti, key::monoocchialeIndossato,
+     key::tintaMonoocchiale},
+    {Garment::Shirt, 34, "Maglie", "cmdGotoMaglie", key::MagliePr, key::MaglieMin,
+     key::MagliePosseduti, key::MaglieIndossato},
+    {Garment::Jacket, 7, "Giacche", "cmdGotoGiacche", key::GiacchePr, key::GiaccheMin,
+     key::GiacchePosseduti, key::GiaccheIndossato},
+    {Garment::Accessory, 10, "Accessori", "cmdGotoAccessori", key::AccessoriPr, key::AccessoriMin,
+     key::AccessoriPosseduti, key::AccessoriIndossato},
+}};
+
+} // namespace
+
+std::span<const Category, kCategories> categories() {
+    return kTable;
+}
+
+bool Category::suits(const SaveRecord& sho) const {
+    return garment != (sho.get(key::isCiclope) ? Garment::Glasses : Garment::Monocle);
+}
+
+bool Category::owns(const SaveRecord& sho, Article article) const {
+    return tinted() ? sho.get(owned, article.model, article.tint) : sho.get(owned, article.model);
+}
+
+int Category::nextOwned(const SaveRecord& sho, int model, int steps) const {
+    int next = model;
+    for (int tried = 0; tried < models; ++tried) {
+        next = around(next, steps, models);
+        for (int tint = 0; tint < kTints; ++tint) {
+            if (owns(sho, {next, tint})) {
+                return next;
+            }
+        }
+    }
+    return model;
+}
+
+void Category::give(SaveRecord& sho, Article article) const {
+    if (tinted()) {
+        sho.set(owned, article.model, article.tint, true);
+    } else {
+        sho.set(owned, article.model, true);
+    }
+}
+
+void Category::wear(SaveRecord& sho, Article article) const {
+    sho.set(wornModel, article.model);
+    if (wornTint) {
+        sho.set(*wornTint, article.tint);
+    }
+}
+
+} // namespace dudezaru

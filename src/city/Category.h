@@ -1,0 +1,52 @@
+#pragma once
+
+#include "pet/figure/Outfit.h"
+
+#include <span>
+
+namespace dudezaru {
+
+/// The model that stands for wearing nothing. It is owned from the start and never sold.
+inline constexpr int kNoModel = 1;
+/// Tints are 0, the model's own colours, to 3.
+inline constexpr int kTints = 4;
+
+/// One model of a category in one tint.
+struct Article {
+    int model = kNoModel;
+    int tint = 0;
+};
+
+/// A kind of clothes, and where the save record keeps it.
+struct Category {
+    Garment garment;
+    /// The models are 1 to this.
+    int models;
+    /// The instance name of the clip that pictures the models, in the shop and in the wardrobe.
+    std::string_view item;
+    /// Its button in their menus; glasses and monocles share one.
+    std::string_view menuButton;
+    ListKey<int> prices;
+    ListKey<int> levels;
+    ListKey<bool> owned;
+    Key<int> wornModel;
+    /// Only for the kinds that come in tints, each of which is owned by itself.
+    std::optional<Key<int>> wornTint{};
+
+    bool tinted() const { return wornTint.has_value(); }
+    /// False for glasses on a one-eyed pet, and for monocles on any other.
+    bool suits(const SaveRecord& sho) const;
+    bool owns(const SaveRecord& sho, Article article) const;
+    /// The next model owned in any tint, going round by `steps` (1 or -1); `model` if no other is.
+    int nextOwned(const SaveRecord& sho, int model, int steps) const;
+
+    /// Neither flushes the record.
+    void give(SaveRecord& sho, Article article) const;
+    void wear(SaveRecord& sho, Article article) const;
+};
+
+inline constexpr std::size_t kCategories = 7;
+/// In the order of their pages, which is the same in the shop and in the wardrobe.
+std::span<const Category, kCategories> categories();
+
+} // namespace dudezaru

@@ -1,13 +1,19 @@
 #include "games/Games.h"
 
+#include "pet/Home.h"
+
 namespace dudezaru {
 
 using Page = Launcher::Page;
 
 Games::Games(const GameContext& game, Home& home, const BuildSettings& settings)
-    : root_(game.root), frame_(game, home), launcher_(game, settings), mole_(game), lights_(game) {
+    : root_(game.root), frame_(game, home), launcher_(game, settings), mole_(game), lights_(game),
+      flying_(game), car_(game, home.pet.speech) {
     offer(Page::Mole, "talpagame", Anchor::Bottom, mole_.exitRequested);
     offer(Page::Lights, "lightsgame", Anchor::Centre, lights_.exitRequested);
+    offer(Page::Flying, "buzzlygame", Anchor::Centre, flying_.exitRequested);
+    offer(Page::Car, "cargame", Anchor::Left, car_.exitRequested);
+    home.absence.leaving.connect([this] { car_.carGameover(); });
 
     launcher_.gameChosen.connect([this](Page page) {
         if (page == Page::Lights) {

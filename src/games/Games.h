@@ -2,6 +2,8 @@
 
 #include "games/GameFrame.h"
 #include "games/Launcher.h"
+#include "games/car/CarGame.h"
+#include "games/flying/FlyingGame.h"
 #include "games/lights/LightsGame.h"
 #include "games/mole/MoleGame.h"
 
@@ -22,6 +24,8 @@ private:
     Launcher launcher_;
     MoleGame mole_;
     LightsGame lights_;
+    FlyingGame flying_;
+    CarGame car_;
 };
 
 } // namespace dudezaru

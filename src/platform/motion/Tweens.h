@@ -20,7 +20,8 @@ struct Timing {
 /// Value animations.
 ///
 ///     tweens.to(panel, Prop::Y, 60, {.time = 700ms, .ease = Ease::StrongOut});
-///     tweens.to(pet, {{Prop::X, 242}, {Prop::Scale, 1}}, {.time = 1s, .done = [this] { rest(); }});
+///     tweens.to(pet, {{Prop::X, 242}, {Prop::Scale, 1}}, {.time = 1s, .done = [this] { rest();
+///     }});
 ///
 /// When a tween starts, after its delay, it takes its properties away from the tweens running on
 /// them. A tween left with no property ends where it is, without its `done`.

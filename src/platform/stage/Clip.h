@@ -180,20 +180,24 @@ private:
     struct Field;
 
     Behaviour& behaviour();
+    Field& field() const;
+    Handler& handlerFor(Gesture gesture);
     void handle(Gesture gesture);
     bool handle(Direction swipe);
 
     Clip* child(std::string_view childName);
     void enter(int frame);
     void advance();
-    void fill(std::vector<Clip*>& made);
+    /// Makes and drops children for the present frame. `steppedFrom` is 0 after a jump.
+    void fill(std::vector<Clip*>& made, int steppedFrom);
     void setUp(Clip& made);
     void drop(std::unique_ptr<Clip> gone);
     void retireAll();
     void changed();
 
     /// Moves what has key frames to where it stands at this moment. True if any of it is moving.
-    bool pose(double phase);
+    /// `phase` is the part of a frame that has passed; `carried` says that the clip around plays.
+    bool pose(double phase, bool carried);
     void applyKeys(double time, bool anew);
     bool applyLoop();
     Matrix within(const Matrix& outer) const;

@@ -70,6 +70,7 @@ public:
 
 private:
     friend class Clip;
+    friend class ClipWalk;
 
     std::unique_ptr<Clip> make(std::string_view file, Clip* parent);
     void startPlaying(Clip& clip);

@@ -1,0 +1,180 @@
+#include "platform/stage/Compositor.h"
+
+#include "platform/stage/Cairo.h"
+#include "platform/stage/Raster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <pixman.h>
+
+namespace dudezaru {
+namespace {
+
+using Kind = PaintStep::Kind;
+using PixmanImage = Handle<pixman_image_t, pixman_image_unref>;
+
+/// True if the matrix only mirrors, turns by quarters and moves.
+bool keepsPixels(const Matrix& matrix) {
+    const auto whole = [](double value) { return std::abs(value - std::round(value)) < 2e-4; };
+    return matrix.flat() && whole(matrix.a) && whole(matrix.b) && whole(matrix.c) &&
+           whole(matrix.d) && std::lround(std::abs(matrix.a) + std::abs(matrix.b)) == 1 &&
+           std::lround(std::abs(matrix.c) + std::abs(matrix.d)) == 1;
+}
+
+PixmanImage pixmanOver(const Image& image) {
+    return PixmanImage(pixman_image_create_bits(PIXMAN_a8r8g8b8, image.width, image.height,
+                                                const_cast<std::uint32_t*>(image.pixels.data()),
+                                                image.width * 4));
+}
+
+/// The pixels `part` of a step seen in perspective, which Cairo cannot draw.
+Image inPerspective(const PaintStep& step, const Rect& part) {
+    const Matrix back = step.rasterMatrix.inverse() * Matrix::translation(part.x, part.y);
+    // Scaled up as far as pixman's fixed point allows, or the perspective row would be too coarse.
+    const double reach = std::max(
+        {std::abs(back.a) * part.width + std::abs(back.c) * part.height + std::abs(back.tx),
+         std::abs(back.b) * part.width + std::abs(back.d) * part.height + std::abs(back.ty),
+         std::abs(back.px) * part.width + std::abs(back.py) * part.height + std::abs(back.pw)});
+    const double k = 30000 / reach;
+    const pixman_f_transform exact{{{k * back.a, k * back.c, k * back.tx},
+                                    {k * back.b, k * back.d, k * back.ty},
+                                    {k * back.px, k * back.py, k * back.pw}}};
+    Image seen(static_cast<int>(part.width), static_cast<int>(part.height));
+    pixman_transform transform{};
+    if (pixman_transform_from_pixman_f_transform(&transform, &exact) != 0) {
+        const PixmanImage source = pixmanOver(step.raster->image);
+        pixman_image_set_transform(source.get(), &transform);
+        pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+        pixman_image_composite32(PIXMAN_OP_SRC, source.get(), nullptr, pixmanOver(seen).get(), 0, 0,
+                                 0, 0, 0, 0, seen.width, seen.height);
+    }
+    return seen;
+}
+
+void paintImage(cairo_t* cr, const Image& image, const Matrix& matrix, const Rect& part,
+                double alpha) {
+    const cairo::Surface pixels = cairo::surfaceOver(image);
+    const cairo_matrix_t affine{matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty};
+    cairo_save(cr);
+    cairo::clipTo(cr, part);
+    cairo_transform(cr, &affine);
+    cairo_set_source_surface(cr, pixels.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void paintPicture(cairo_t* cr, const PaintStep& step, const Rect& part) {
+    if (step.rasterMatrix.flat()) {
+        paintImage(cr, step.raster->image, step.rasterMatrix, part, step.alpha);
+    } else {
+        paintImage(cr, inPerspective(step, part), Matrix::translation(part.x, part.y), part,
+                   step.alpha);
+    }
+}
+
+void endGroup(cairo_t* cr, const PaintStep& step) {
+    const cairo::Pattern mask(step.masked ? cairo_pop_group(cr) : nullptr);
+    if (step.tint > 0) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        cairo::setColor(cr, step.tintColor, step.tint);
+        cairo_paint(cr);
+    }
+    cairo_pop_group_to_source(cr);
+    if (mask) {
+        cairo_mask(cr, mask.get());
+    } else {
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+}
+
+} // namespace
+
+void place(PaintStep& step, std::shared_ptr<const Raster> raster) {
+    Matrix matrix = step.matrix * Matrix::scaling(1 / raster->scale.x, 1 / raster->scale.y);
+    const bool sharp = keepsPixels(matrix);
+    if (sharp) {
+        // On whole pixels the raster is copied, not filtered: sharper, and many times faster.
+        matrix = {std::round(matrix.a), std::round(matrix.b),  std::round(matrix.c),
+                  std::round(matrix.d), std::round(matrix.tx), std::round(matrix.ty)};
+    }
+    matrix = matrix * Matrix::translation(raster->area.x, raster->area.y);
+
+    const double blur = sharp ? 0 : 1;
+    const Rect pixels{0, 0, raster->area.width, raster->area.height};
+    step.rasterMatrix = matrix;
+    step.area = matrix.map(pixels.grown(blur)).roundedOut().intersected(step.scissor);
+    if (step.alpha >= 1 && step.depth == 0 && matrix.upright() && !raster->solid.empty()) {
+        step.solid = matrix.map(raster->solid.grown(-blur)).grown(-blur).intersected(step.scissor);
+    }
+    step.raster = std::move(raster);
+}
+
+void measureGroups(DisplayList& list) {
+    // Backwards, so that inner groups are measured first.
+    for (std::size_t index = list.size(); index-- > 0;) {
+        if (list[index].kind != Kind::BeginGroup) {
+            continue;
+        }
+        Rect content;
+        std::optional<Rect> mask;
+        for (std::size_t inner = index + 1; inner < list[index].end; ++inner) {
+            const PaintStep& step = list[inner];
+            if (step.kind == Kind::BeginMask) {
+                mask.emplace();
+            }
+            Rect& whole = mask ? *mask : content;
+            whole = whole.united(step.area);
+            inner = step.kind == Kind::BeginGroup ? step.end : inner;
+        }
+        list[index].area = content.intersected(mask.value_or(content));
+    }
+}
+
+void compose(const Canvas& canvas, const Rect& part, const DisplayList& list, Color background) {
+    const cairo::Surface surface(cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(canvas.pixels), CAIRO_FORMAT_ARGB32, canvas.width,
+        canvas.height, canvas.stride));
+    const cairo::Context context(cairo_create(surface.get()));
+    cairo_t* cr = context.get();
+    cairo::clipTo(cr, part);
+
+    const auto cover = std::find_if(list.rbegin(), list.rend(), [&](const PaintStep& step) {
+        return !step.solid.empty() && step.solid.covers(part);
+    });
+    if (cover == list.rend()) {
+        cairo::setColor(cr, background);
+        cairo_paint(cr);
+    }
+    const auto first = std::max<std::ptrdiff_t>(list.rend() - cover - 1, 0);
+    for (auto index = static_cast<std::size_t>(first); index < list.size(); ++index) {
+        const PaintStep& step = list[index];
+        const Rect touched = step.area.intersected(part);
+        switch (step.kind) {
+        case Kind::Picture:
+            if (!touched.empty()) {
+                paintPicture(cr, step, touched);
+            }
+            break;
+        case Kind::BeginGroup:
+            if (touched.empty()) {
+                index = step.end;
+            } else {
+                cairo_save(cr);
+                cairo::clipTo(cr, touched);
+                cairo_push_group(cr);
+            }
+            break;
+        case Kind::BeginMask:
+            cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+            break;
+        case Kind::EndGroup:
+            endGroup(cr, step);
+            break;
+        }
+    }
+}
+
+} // namespace dudezaru

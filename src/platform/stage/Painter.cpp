@@ -1,0 +1,155 @@
+#include "platform/stage/Painter.h"
+
+#include "platform/stage/ClipWalk.h"
+#include "platform/stage/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace dudezaru {
+namespace {
+
+Matrix fitting(const Rect& area, double scale) {
+    return Matrix::scaling(scale, scale) * Matrix::translation(-area.x, -area.y);
+}
+
+/// Places the steps that can be seen, from the front, until one of them hides all the rest.
+void placeVisible(DisplayList& list, const Rect& screen, auto rasterFor, auto placed) {
+    for (auto step = list.rbegin(); step != list.rend(); ++step) {
+        if (step->picture && step->matrix.map(step->picture->bounds()).overlaps(step->scissor)) {
+            place(*step, rasterFor(*step));
+            placed(*step);
+            if (step->solid.covers(screen)) {
+                break;
+            }
+        }
+    }
+    measureGroups(list);
+}
+
+bool sameSize(const Matrix& one, const Matrix& other) {
+    const auto alike = [](double p, double q) { return std::abs(p - q) <= 1e-9 * p; };
+    return alike(one.a * one.a + one.b * one.b, other.a * other.a + other.b * other.b) &&
+           alike(one.c * one.c + one.d * one.d, other.c * other.c + other.d * other.d) &&
+           one.px == other.px && one.py == other.py;
+}
+
+bool sameLook(const PaintStep& one, const PaintStep& other) {
+    const auto level = [](double value) { return std::lround(value * 255); };
+    return one.raster == other.raster && one.rasterMatrix == other.rasterMatrix &&
+           one.area == other.area && level(one.alpha) == level(other.alpha) &&
+           one.tintColor == other.tintColor && level(one.tint) == level(other.tint);
+}
+
+/// The steps of the frame before, by clip and picture.
+class LastFrame {
+public:
+    explicit LastFrame(const DisplayList& list) {
+        for (const PaintStep& step : list) {
+            if (step.raster) {
+                steps_.push_back({keyOf(step), &step});
+            }
+        }
+        std::sort(steps_.begin(), steps_.end(),
+                  [](const Entry& one, const Entry& other) { return one.key < other.key; });
+    }
+
+    /// The step that showed the same picture, or null. It no longer counts as gone.
+    const PaintStep* match(const PaintStep& step) {
+        const auto found =
+            std::lower_bound(steps_.begin(), steps_.end(), keyOf(step),
+                             [](const Entry& entry, const Key& key) { return entry.key < key; });
+        if (found == steps_.end() || found->key != keyOf(step)) {
+            return nullptr;
+        }
+        found->gone = false;
+        return found->step;
+    }
+
+    void addGone(Damage& damage) const {
+        for (const Entry& entry : steps_) {
+            damage.add(entry.gone ? entry.step->area : Rect{});
+        }
+    }
+
+private:
+    using Key = std::pair<std::uint64_t, const Picture*>;
+    struct Entry {
+        Key key;
+        const PaintStep* step;
+        bool gone = true;
+    };
+
+    static Key keyOf(const PaintStep& step) { return {step.clip, step.picture.get()}; }
+
+    std::vector<Entry> steps_;
+};
+
+} // namespace
+
+Painter::Painter(Stage& stage, Canvas canvas)
+    : stage_(stage), canvas_(canvas), cache_(canvas.rect(), canvas.width / stage.view().width) {
+    preloading_ = stage.preloadWanted.connect([this](const Clip& clip, int first, int last) {
+        cache_.prepare(ClipWalk::foresee(clip, first, last, toPixels()));
+    });
+}
+
+Matrix Painter::toPixels() const {
+    return fitting(stage_.view(), canvas_.width / stage_.view().width);
+}
+
+std::vector<Rect> Painter::paint() {
+    moving_ = stage_.pose();
+    if (std::exchange(revision_, stage_.revision()) == stage_.revision() && !soft_) {
+        return {};
+    }
+    Damage damage;
+    if (std::exchange(background_, stage_.color()) != stage_.color()) {
+        damage.add(canvas_.rect());
+    }
+    cache_.tidy();
+    DisplayList list = ClipWalk::display(stage_.root(), toPixels(), canvas_.rect());
+    resolve(list, damage);
+    shown_ = std::move(list);
+    for (const Rect& part : damage.parts()) {
+        compose(canvas_, part, shown_, stage_.color());
+    }
+    return damage.parts();
+}
+
+void Painter::resolve(DisplayList& list, Damage& damage) {
+    LastFrame last(shown_);
+    const PaintStep* before = nullptr;
+    soft_ = false;
+    const auto rasterFor = [&](const PaintStep& step) {
+        before = last.match(step);
+        const bool resizing = before != nullptr && !sameSize(before->matrix, step.matrix);
+        soft_ = soft_ || resizing;
+        return resizing ? cache_.near(step) : cache_.exact(step);
+    };
+    const auto placed = [&](const PaintStep& step) {
+        if (before == nullptr || !sameLook(*before, step)) {
+            damage.add(step.area);
+            damage.add(before != nullptr ? before->area : Rect{});
+        }
+    };
+    placeVisible(list, canvas_.rect(), rasterFor, placed);
+    last.addGone(damage);
+}
+
+Image photograph(Stage& stage, const Rect& area, double scale, Color background) {
+    Image image(static_cast<int>(std::lround(area.width * scale)),
+                static_cast<int>(std::lround(area.height * scale)));
+    const Canvas canvas = Canvas::over(image);
+    RasterCache cache(canvas.rect(), scale);
+    stage.pose();
+    DisplayList list = ClipWalk::display(stage.root(), fitting(area, scale), canvas.rect());
+    placeVisible(
+        list, canvas.rect(), [&](const PaintStep& step) { return cache.exact(step); },
+        [](const PaintStep&) {});
+    compose(canvas, canvas.rect(), list, background);
+    return image;
+}
+
+} // namespace dudezaru

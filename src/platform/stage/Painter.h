@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Signal.h"
+#include "platform/stage/Compositor.h"
+#include "platform/stage/Damage.h"
+#include "platform/stage/RasterCache.h"
+
+#include <optional>
+
+namespace dudezaru {
+
+class Stage;
+
+/// Keeps a canvas showing the stage, painting only what has changed since the frame before.
+class Painter {
+public:
+    /// The canvas has the shape of the stage's screen, at any size.
+    Painter(Stage& stage, Canvas canvas);
+
+    /// Returns the parts of the canvas that were painted.
+    std::vector<Rect> paint();
+    /// True if the next frame will differ even though no timer comes due.
+    bool restless() const { return moving_ || soft_; }
+
+    const RasterCache& cache() const { return cache_; }
+
+private:
+    Matrix toPixels() const;
+    void resolve(DisplayList& list, Damage& damage);
+
+    Stage& stage_;
+    Canvas canvas_;
+    RasterCache cache_;
+    DisplayList shown_;
+    std::uint64_t revision_ = 0;
+    std::optional<Color> background_;
+    bool moving_ = false;
+    /// Some picture shows from a raster of another size, and is sharpened once it rests.
+    bool soft_ = false;
+    ScopedConnection preloading_;
+};
+
+/// The stage's `area` at `scale` pixels to the unit, all of it drawn from its vectors.
+Image photograph(Stage& stage, const Rect& area, double scale, Color background);
+
+} // namespace dudezaru

@@ -1,0 +1,41 @@
+#include "platform/stage/Symbol.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dudezaru {
+
+bool FrameSet::meets(int first, int last) const {
+    return ranges.empty() || std::any_of(ranges.begin(), ranges.end(), [&](const Range& range) {
+               return range.first <= last && first <= range.last;
+           });
+}
+
+int FrameSet::highest() const {
+    int highest = 1;
+    for (const Range& range : ranges) {
+        highest = std::max(highest, range.last == kToTheEnd ? range.first : range.last);
+    }
+    return highest;
+}
+
+double Track::at(double time) const {
+    const auto next =
+        std::find_if(keys.begin(), keys.end(), [&](const auto& key) { return key.time > time; });
+    if (next == keys.begin() || next == keys.end()) {
+        return next == keys.begin() ? keys.front().value : keys.back().value;
+    }
+    const KeyFrame& last = *std::prev(next);
+    const double progress = (time - last.time) / (next->time - last.time);
+    return std::lerp(last.value, next->value, eased(next->ease, progress));
+}
+
+double lengthOf(const std::vector<Track>& tracks) {
+    double length = 0;
+    for (const Track& track : tracks) {
+        length = std::max(length, track.keys.back().time);
+    }
+    return length;
+}
+
+} // namespace dudezaru

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "platform/motion/Animatable.h"
+#include "platform/motion/Ease.h"
+#include "platform/stage/TextPicture.h"
+
+#include <limits>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace dudezaru {
+
+/// The frames on which something exists.
+struct FrameSet {
+    static constexpr int kToTheEnd = std::numeric_limits<int>::max();
+    struct Range {
+        int first;
+        int last;
+        bool operator==(const Range&) const = default;
+    };
+
+    /// None means every frame.
+    std::vector<Range> ranges;
+
+    bool operator==(const FrameSet&) const = default;
+    bool meets(int first, int last) const;
+    bool has(int frame) const { return meets(frame, frame); }
+    /// The highest frame that is named.
+    int highest() const;
+};
+
+/// The key frames of one property, in order of time.
+struct Track {
+    struct KeyFrame {
+        double time;
+        double value;
+        Ease ease;
+    };
+
+    Prop prop;
+    std::vector<KeyFrame> keys;
+
+    double at(double time) const;
+};
+
+/// The time of the last key of all.
+double lengthOf(const std::vector<Track>& tracks);
+
+struct Symbol;
+
+/// One entry of a symbol's content: a picture or a child clip.
+struct Layer {
+    enum class Role { Drawn, Hit, Mask };
+    enum class Touch { AsAround, Through, Solid };
+
+    FrameSet frames;
+    Role role = Role::Drawn;
+    Touch touch = Touch::AsAround;
+
+    /// Null for a child clip.
+    std::shared_ptr<const Picture> picture;
+    /// Set if the picture is a mask of one plain rectangle.
+    std::optional<Rect> rectangle;
+
+    std::string name;
+    /// The child's content, or null if it is the file `source`.
+    std::shared_ptr<const Symbol> symbol;
+    std::string source;
+    Placement placement;
+    int startFrame = 1;
+    bool hidden = false;
+    bool plays = false;
+    std::vector<Track> keys;
+    std::vector<Track> loop;
+};
+
+/// What all clips made from one file, or from one element of it, have in common.
+struct Symbol {
+    struct Text {
+        TextStyle style;
+        /// By language; always holds "en".
+        std::map<std::string, std::string> words;
+    };
+
+    std::string file;
+    /// False for a mere group, which shows the frame of the clip around it.
+    bool ownsFrames = true;
+    int length = 1;
+    bool plays = false;
+    Layer::Touch touch = Layer::Touch::AsAround;
+    /// From back to front.
+    std::vector<Layer> layers;
+    std::vector<Color> palette;
+    std::optional<Text> text;
+};
+
+} // namespace dudezaru

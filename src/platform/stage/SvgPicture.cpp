@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fmt/format.h>
 #include <librsvg/rsvg.h>
 #include <mutex>
 #include <optional>
@@ -15,7 +16,7 @@ namespace {
 
 using Document = Handle<RsvgHandle, g_object_unref>;
 
-/// The root has no view box, so this only has to be the same for measuring and for drawing.
+/// For measuring. The root has no view box, so any size will do.
 constexpr RsvgRectangle kViewport{0, 0, 640, 960};
 
 bool namesCurrentColor(const std::string& markup) {
@@ -81,7 +82,19 @@ public:
         if (!document) {
             document = parse(current);
         }
-        rsvg_handle_render_document(document.get(), cr, &kViewport, nullptr);
+        // librsvg composes whatever has an opacity on a surface that covers only the viewport, so
+        // the viewport is laid over what is being drawn and the picture is moved back into place.
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+        cairo_clip_extents(cr, &left, &top, &right, &bottom);
+        const RsvgRectangle viewport{left, top, right - left, bottom - top};
+        const std::string shift =
+            fmt::format("#picture{{transform:translate({:f}px,{:f}px)}}", -left, -top);
+        rsvg_handle_set_stylesheet(document.get(), reinterpret_cast<const guint8*>(shift.data()),
+                                   shift.size(), nullptr);
+        rsvg_handle_render_document(document.get(), cr, &viewport, nullptr);
     }
 
     bool usesCurrentColor() const override { return usesCurrentColor_; }

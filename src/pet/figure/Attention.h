@@ -13,7 +13,6 @@ private:
     void onPress();
     void onMove();
     void onRelease();
-    bool watching() const;
     /// In the body's coordinates.
     Point finger() const;
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "pet/Pause.h"
-#include "pet/figure/Activity.h"
 #include "pet/figure/Figure.h"
 
 #include <array>
@@ -14,7 +12,7 @@ enum class Lid { None = 1, HalfShut = 2, Tired = 3, Annoyed = 5 };
 /// Both eyes: their faces, lids and lashes, and where they look.
 class Eyes {
 public:
-    Eyes(const GameContext& game, Figure& figure, const Activity& doing);
+    Eyes(const GameContext& game, Figure& figure);
 
     /// The face of the left eye, which a one-eyed pet keeps.
     EyeFace face() const { return left().frameAs<EyeFace>(); }
@@ -48,7 +46,6 @@ public:
 private:
     Clip& left() const { return *eyes_.front(); }
     Clip& right() const { return *eyes_.back(); }
-    void setUp(Clip& eye, Key<bool> hasMark);
     void enterFace(Clip& eye);
     void turn(Clip& eye, double degrees);
     void showLashes(bool shown);
@@ -56,7 +53,6 @@ private:
 
     const GameContext& game_;
     Figure& figure_;
-    const Activity& doing_;
     std::array<Clip*, 2> eyes_;
 };
 

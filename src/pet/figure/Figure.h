@@ -4,6 +4,10 @@
 
 namespace dudezaru {
 
+/// The direction from `part` to a point given in the coordinates around it, in degrees clockwise
+/// from the right.
+double bearing(const Clip& part, Point point);
+
 /// The clips of the pet, dressed in the looks of the save record.
 class Figure {
 public:

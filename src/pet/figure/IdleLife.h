@@ -12,7 +12,6 @@ public:
 private:
     void ftimerEvento();
     bool occupied() const;
-    bool inPain() const { return pet_.eyes.face() == EyeFace::Pain; }
     /// Draws with `probability`, then asks whether the pet feels like an act of its face.
     bool feelsLike(double probability);
 
@@ -24,6 +23,7 @@ private:
     void fidget();
     void daiBacio();
     void faiLinguaccia();
+    double eitherWay(double degrees);
 
     const GameContext& game_;
     Pet& pet_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pet/Pause.h"
 #include "pet/figure/Eyes.h"
 
 namespace dudezaru {

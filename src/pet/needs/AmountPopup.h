@@ -13,7 +13,6 @@ public:
     void show(int amount, bool spent);
 
 private:
-    void enter();
     void showAmount();
     void fadeOut();
 

@@ -3,7 +3,24 @@
 #include "pet/needs/NeedRules.h"
 #include "state/SaveRecord.h"
 
+#include <array>
+
 namespace dudezaru {
+
+/// Where a need is kept in the record, and in `NeedLevels`.
+struct SavedNeed {
+    Key<double> key;
+    double NeedLevels::*level;
+};
+
+inline constexpr auto kNeeds = std::to_array<SavedNeed>({
+    {key::fame, &NeedLevels::fame},
+    {key::felicita, &NeedLevels::felicita},
+    {key::energia, &NeedLevels::energia},
+    {key::salute, &NeedLevels::salute},
+    {key::igiene, &NeedLevels::igiene},
+    {key::bagno, &NeedLevels::bagno},
+});
 
 NeedLevels readNeeds(const SaveRecord& sho);
 /// Does not flush.

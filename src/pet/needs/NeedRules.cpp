@@ -51,9 +51,9 @@ NeedLevels afterTimeAway(NeedLevels needs, double ticks, bool asleep) {
     return needs;
 }
 
-double ticksAway(std::optional<double> leftAt, double now) {
+double ticksAway(double leftAt, double now) {
     constexpr double kMinute = 60'000;
-    const int minutes = leftAt ? wholePart((now - *leftAt) / kMinute) : 0;
+    const int minutes = wholePart((now - leftAt) / kMinute);
     return 10.0 * std::max(minutes, 1);
 }
 

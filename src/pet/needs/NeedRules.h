@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 namespace dudezaru {
 
 /// What one six-second tick takes from a pet that is awake, or adds to its toilet need.
@@ -37,7 +35,7 @@ inline constexpr NeedLevels kNeedsAtBirth{.fame = 70.677,
 
 /// Ten ticks for each whole minute since the game was left, and at least one minute. Times are
 /// milliseconds since 1970.
-[[nodiscard]] double ticksAway(std::optional<double> leftAt, double now);
+[[nodiscard]] double ticksAway(double leftAt, double now);
 
 /// The whole part of `value`, held within the range of an int; 0 for what is no number.
 [[nodiscard]] int wholePart(double value);

@@ -31,7 +31,7 @@ public:
     void showOnLabels();
 
 private:
-    void raiseUpToFull(Key<double> need, double amount);
+    void addUpToFull(Key<double> need, double amount);
     void showDirt();
     void showFever();
     void showBelow(std::string_view part, Key<double> need, double threshold);

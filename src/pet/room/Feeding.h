@@ -20,6 +20,7 @@ private:
     void fLasciaCibo();
     void eat(int food);
     void refuse(int food);
+    void swallow();
 
     const GameContext& game_;
     Pet& pet_;

@@ -22,7 +22,6 @@ private:
     void fLasciaMedicina();
     void take(int medicine);
     void startSlowCure();
-    void setOneEyed(bool oneEyed);
     void recover();
     void reward();
 

@@ -17,6 +17,7 @@ private:
     void shakeIt();
     void wobble();
     void staCullando();
+    void doze();
 
     const GameContext& game_;
     Pet& pet_;

@@ -22,7 +22,7 @@ public:
 
 private:
     void enterRoom(std::size_t index);
-    void showMenuHints(bool shown);
+    void setHintsShown(bool shown);
 
     const GameContext& game_;
     StatusBar& bar_;

@@ -1,0 +1,74 @@
+#include "pet/needs/Progress.h"
+
+#include "pet/needs/NeedRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dudezaru {
+namespace {
+
+constexpr double kXpPerLevel = 100;
+
+double xpMultiplier(int level) {
+    return level <= 10 ? 1 + (11.0 - level) / 2 : 1;
+}
+
+} // namespace
+
+Progress::Progress(const GameContext& game, const Signal<>& cloudCheck)
+    : game_(game), cloudCheck_(cloudCheck) {
+    showLevel();
+    showXp();
+    showTrust();
+}
+
+void Progress::aggiungiXp(double amount) {
+    SaveRecord& sho = game_.sho;
+    const int level = sho.get(key::level);
+    const double xp = std::max(sho.get(key::xp) + amount * xpMultiplier(level), 0.0);
+    sho.set(key::xp, std::fmod(xp, kXpPerLevel));
+    if (xp >= kXpPerLevel) {
+        sho.set(key::level, wholePart(level + std::floor(xp / kXpPerLevel)));
+        MostraPopUpLevel();
+        cloudCheck_();
+        showLevel();
+    }
+    showXp();
+}
+
+void Progress::aggiungiFiducia(double amount) {
+    if (const double trust = game_.sho.get(key::fiducia); trust <= 100) {
+        game_.sho.set(key::fiducia, std::max(trust + amount, 0.0));
+    }
+    showTrust();
+}
+
+void Progress::MostraPopUpLevel() {
+    if (Clip* popup = game_.root.find("popUpLevel")) {
+        (*popup)["txtLevel.txt"].setText(std::to_string(game_.sho.get(key::level)));
+        popup->show();
+        game_.tweens.fromTo(*popup, Prop::Alpha, 0, 1, {.time = 1s});
+    }
+    levelGained();
+}
+
+void Progress::showLevel() {
+    if (Clip* menu = game_.root.find("barra.shop")) {
+        (*menu)["txtLevel.txt"].setText(std::to_string(game_.sho.get(key::level)));
+    }
+}
+
+void Progress::showXp() {
+    if (Clip* menu = game_.root.find("barra.shop")) {
+        (*menu)["barraXP"].gotoAndStop(wholePart(game_.sho.get(key::xp)));
+    }
+}
+
+void Progress::showTrust() {
+    if (Clip* menu = game_.root.find("barra.shop")) {
+        (*menu)["barraFiducia"].gotoAndStop(wholePart(game_.sho.get(key::fiducia) + 1));
+    }
+}
+
+} // namespace dudezaru

@@ -21,9 +21,7 @@ void fitToScreen(const GameContext& game) {
     const double top = 0 - game.stage.extraHeight();
     game.root["barra"].setY(top);
     for (const auto& [name, y] : kOverlays) {
-        if (Clip* overlay = game.root.find(name)) {
-            overlay->setY(y + top / 2);
-        }
+        game.root[name].setY(y + top / 2);
     }
 }
 

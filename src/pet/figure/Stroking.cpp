@@ -14,9 +14,7 @@ Stroking::Stroking(const GameContext& game, Pet& pet, Needs& needs, Pause& pause
       timerRipristinaCarezze_(
           game.scheduler, kAfterStroke, [this] { calmDown(); }, Timer::kOnce) {
     listenOn(pet.figure.body["FormaCarezze"]);
-    if (Clip* frame = game.root.find("corniceFoto")) {
-        frame->whenMade("carezze", [this](Clip& area) { listenOn(area); });
-    }
+    game.root["corniceFoto"].whenMade("carezze", [this](Clip& area) { listenOn(area); });
     pause.govern(timerRipristinaCarezze_);
 }
 

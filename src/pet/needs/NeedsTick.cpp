@@ -61,15 +61,14 @@ void NeedsTick::friduciStats() {
 }
 
 void NeedsTick::showAge() {
-    if (Clip* box = game_.root.find("barra.shop.txtEta")) {
-        const int days = game_.sho.eta(game_.platform.clock->now());
-        const Texts& texts = game_.texts;
-        (*box)["txt"].setText(std::to_string(days));
-        Clip& unit = (*box)["txtDay"];
-        unit.setText(std::string(days == 1 ? texts.sGIORNO : texts.sGIORNI));
-        if (texts.ALTROFONT) {
-            unit.setY(15);
-        }
+    Clip& box = game_.root["barra.shop.txtEta"];
+    const int days = game_.sho.eta(game_.platform.clock->now());
+    const Texts& texts = game_.texts;
+    box["txt"].setText(std::to_string(days));
+    Clip& unit = box["txtDay"];
+    unit.setText(std::string(days == 1 ? texts.sGIORNO : texts.sGIORNI));
+    if (texts.ALTROFONT) {
+        unit.setY(15);
     }
 }
 

@@ -45,30 +45,23 @@ void Progress::aggiungiFiducia(double amount) {
 }
 
 void Progress::MostraPopUpLevel() {
-    if (Clip* popup = game_.root.find("popUpLevel")) {
-        (*popup)["txtLevel.txt"].setText(std::to_string(game_.sho.get(key::level)));
-        popup->show();
-        game_.tweens.fromTo(*popup, Prop::Alpha, 0, 1, {.time = 1s});
-    }
+    Clip& popup = game_.root["popUpLevel"];
+    popup["txtLevel.txt"].setText(std::to_string(game_.sho.get(key::level)));
+    popup.show();
+    game_.tweens.fromTo(popup, Prop::Alpha, 0, 1, {.time = 1s});
     levelGained();
 }
 
 void Progress::showLevel() {
-    if (Clip* menu = game_.root.find("barra.shop")) {
-        (*menu)["txtLevel.txt"].setText(std::to_string(game_.sho.get(key::level)));
-    }
+    game_.root["barra.shop.txtLevel.txt"].setText(std::to_string(game_.sho.get(key::level)));
 }
 
 void Progress::showXp() {
-    if (Clip* menu = game_.root.find("barra.shop")) {
-        (*menu)["barraXP"].gotoAndStop(wholePart(game_.sho.get(key::xp)));
-    }
+    game_.root["barra.shop.barraXP"].gotoAndStop(wholePart(game_.sho.get(key::xp)));
 }
 
 void Progress::showTrust() {
-    if (Clip* menu = game_.root.find("barra.shop")) {
-        (*menu)["barraFiducia"].gotoAndStop(wholePart(game_.sho.get(key::fiducia) + 1));
-    }
+    game_.root["barra.shop.barraFiducia"].gotoAndStop(wholePart(game_.sho.get(key::fiducia) + 1));
 }
 
 } // namespace dudezaru

@@ -51,9 +51,7 @@ void Wallet::book(const Currency& currency, double change, double xp) {
 
 void Wallet::showBalance(const Currency& currency) {
     for (const char* path : {"barra.shop", "citta.barraCitta"}) {
-        if (Clip* panel = game_.root.find(path)) {
-            (*panel)[currency.counter].setText(std::to_string(game_.sho.get(currency.key)));
-        }
+        game_.root[path][currency.counter].setText(std::to_string(game_.sho.get(currency.key)));
     }
 }
 

@@ -7,8 +7,7 @@ Room currentRoom(Clip& root) {
 }
 
 bool cityOpen(Clip& root) {
-    const Clip* city = root.find("citta");
-    return city != nullptr && city->visible();
+    return root["citta"].visible();
 }
 
 } // namespace dudezaru

@@ -20,9 +20,7 @@ RoomSwipe::RoomSwipe(const GameContext& game, const Pet& pet, Rooms& rooms, Paus
     : game_(game), pet_(pet), rooms_(rooms), eAncoraSwipe_(game.scheduler) {
     pause.pressed.connect([this] { eAncoraSwipe_.once(200ms, [] {}); });
     for (const char* name : kSurfaces) {
-        if (Clip* surface = game.root.find(name)) {
-            surface->onSwipe([this](Direction direction) { onSwipe(direction); });
-        }
+        game.root[name].onSwipe([this](Direction direction) { onSwipe(direction); });
     }
 }
 

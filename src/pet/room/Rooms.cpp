@@ -56,9 +56,7 @@ void Rooms::placeProps(Room room) {
         root[furniture.name].setVisible(furniture.room == room);
     }
     root["tavoloCadente"].hide();
-    if (Clip* wardrobe = root.find("guardaroba")) {
-        wardrobe->hide();
-    }
+    root["guardaroba"].hide();
     root["lampada"].setVisible(room == Room::Living || room == Room::Bedroom);
     root["lampada"].setPosition(room == Room::Living ? kLivingRoomLamp : kBedroomLamp);
     root["nuvoletta"].setY(room == Room::Games ? 451 : 111);
@@ -77,9 +75,7 @@ void Rooms::placePet(Room room) {
         figure_.Pomberl.setY(kOnSofaY);
     }
     if (spostato_) {
-        if (Clip* frame = game_.root.find("corniceFoto")) {
-            frame->setX(kPhotoFrameX);
-        }
+        game_.root["corniceFoto"].setX(kPhotoFrameX);
         turnToTable(false);
     }
     if (room == Room::Kitchen) {

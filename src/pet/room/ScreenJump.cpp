@@ -58,7 +58,7 @@ void ScreenJump::iniziaSaltaSuSchermo() {
 void ScreenJump::saltaSuSchermo() {
     const bool smiling = pet_.mouth.shows(MouthFace::Content) || pet_.mouth.shows(MouthFace::Laugh);
     if (currentRoom(game_.root) != Room::Living || !smiling || pet_.doing.pmbToccato) {
-        if (const Clip* popup = game_.root.find("popUpNome"); popup && !popup->visible()) {
+        if (!game_.root["popUpNome"].visible()) {
             daiNomeSePrimaVolta();
         }
         return;
@@ -105,9 +105,10 @@ void ScreenJump::walkBack() {
 }
 
 void ScreenJump::daiNomeSePrimaVolta() {
-    if (Clip* popup = game_.root.find("popUpNome"); popup && !game_.sho.hasName()) {
-        popup->show();
-        game_.tweens.fromTo(*popup, Prop::Alpha, 0, 1, {.time = 2s});
+    if (!game_.sho.hasName()) {
+        Clip& popup = game_.root["popUpNome"];
+        popup.show();
+        game_.tweens.fromTo(popup, Prop::Alpha, 0, 1, {.time = 2s});
     }
 }
 

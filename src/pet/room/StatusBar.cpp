@@ -20,11 +20,7 @@ std::string labelOf(Key<double> need) {
 StatusBar::StatusBar(const GameContext& game)
     : game_(game), barra_(game.root["barra"]), ripristinaSfnBarra_(game.scheduler) {
     barra_["cmdShop"].onPress([this] { fcmdShop(); });
-    Clip* menu = barra_.find("shop");
-    if (menu == nullptr) {
-        return;
-    }
-    menu->onSwipe([this](Direction direction) {
+    barra_["shop"].onSwipe([this](Direction direction) {
         if (direction == Direction::Up) {
             fcmdShop();
         }

@@ -12,14 +12,13 @@ Tutorial::Tutorial(const GameContext& game, Rooms& rooms, StatusBar& bar)
     rooms.laidOut.connect([this](Room room) { overlay_.gotoAndStop(room); });
 
     for (const char* name : {"_t4IMG", "_t5IMG"}) {
-        overlay_.whenMade(name, [](Clip& hint) { hint.onTap([&hint] { hint.hide(); }); });
+        overlay_.whenMade(name, [](Clip& card) { card.onTap([&card] { card.hide(); }); });
     }
-    if (Clip* hint = game.root.find("barra.shop.tutorialCity")) {
-        (*hint)["exitTutorialCity"].onTap([this, hint] {
-            game_.sounds.tap();
-            hint->hide();
-        });
-    }
+    Clip& hint = game.root["barra.shop.tutorialCity"];
+    hint["exitTutorialCity"].onTap([this, &hint] {
+        game_.sounds.tap();
+        hint.hide();
+    });
 }
 
 void Tutorial::start() {
@@ -50,9 +49,7 @@ void Tutorial::enterRoom(std::size_t index) {
 
 void Tutorial::setHintsShown(bool shown) {
     for (const char* path : {"_tutorial", "barra._tutorialMenu", "barra.shop.tutorialCity"}) {
-        if (Clip* hint = game_.root.find(path)) {
-            hint->setVisible(shown);
-        }
+        game_.root[path].setVisible(shown);
     }
 }
 

@@ -127,7 +127,8 @@ private:
         if (shape_) {
             return *shape_;
         }
-        const cairo::Surface nowhere(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1));
+        // Unbounded: Cairo drops the glyphs that lie far outside a surface, also from a path.
+        const cairo::Surface nowhere(cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
         const cairo::Context context(cairo_create(nowhere.get()));
         cairo_t* cr = context.get();
         const Layout layout = layoutOf(cr, words_, style_, typography_.language);

@@ -4,6 +4,7 @@
 #include "platform/stage/ArtLibrary.h"
 #include "platform/stage/Clip.h"
 #include "platform/stage/Image.h"
+#include "platform/stage/ScreenSize.h"
 #include "platform/stage/TextInput.h"
 #include "platform/stage/TouchInput.h"
 
@@ -14,14 +15,6 @@ namespace dudezaru {
 enum class Anchor { Bottom, Centre, Left };
 
 enum class KeyPress { Back, Other };
-
-/// A size in pixels.
-struct ScreenSize {
-    int width = 640;
-    int height = 960;
-
-    bool operator==(const ScreenSize&) const = default;
-};
 
 /// The tree of clips, its timelines and its input.
 class Stage {

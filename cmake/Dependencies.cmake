@@ -1,0 +1,13 @@
+# All of them are Debian packages, listed in scripts/packages.txt.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET cairo pangocairo librsvg-2.0 pixman-1 pugixml)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 vorbisfile libnotify)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
+
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(Threads REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)

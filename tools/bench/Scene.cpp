@@ -1,0 +1,83 @@
+#include "bench/Scene.h"
+
+#include "platform/stage/Painter.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <numeric>
+
+namespace dudezaru::bench {
+namespace {
+
+/// The time that the game's thread has worked, which a busy machine does not inflate.
+Millis workTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+double timed(const std::function<void()>& work) {
+    const Millis start = workTime();
+    work();
+    return (workTime() - start).count();
+}
+
+double percentile(std::vector<double> costs, double part) {
+    std::sort(costs.begin(), costs.end());
+    return costs.at(static_cast<std::size_t>(part * static_cast<double>(costs.size() - 1)));
+}
+
+void measure(benchmark::State& state, const Scene& scene, ScreenSize screen) {
+    // The vector drawing is slow, so only now and then a frame is drawn that way too.
+    constexpr std::size_t kFramesToAVectorDrawing = 120;
+    while (state.KeepRunning()) {
+        Player player({.screen = screen});
+        scene.prepare(player);
+        Image pixels(screen.width, screen.height);
+        Painter painter(player.platform().stage, Canvas::over(pixels));
+        painter.paint();
+
+        std::vector<double> frames;
+        std::vector<double> vectors{timed([&] { player.screenshot(); })};
+        std::size_t cacheBytes = 0;
+        Millis start = workTime();
+        player.watchFrames([&] {
+            painter.paint();
+            frames.push_back((workTime() - start).count());
+            cacheBytes = std::max(cacheBytes, painter.cache().bytes());
+            if (frames.size() % kFramesToAVectorDrawing == 0) {
+                vectors.push_back(timed([&] { player.screenshot(); }));
+            }
+            start = workTime();
+        });
+        scene.play(player);
+
+        const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
+        state.SetIterationTime(total / 1000);
+        state.counters = {{"frames", static_cast<double>(frames.size())},
+                          {"mean_ms", total / static_cast<double>(frames.size())},
+                          {"median_ms", percentile(frames, 0.5)},
+                          {"p99_ms", percentile(frames, 0.99)},
+                          {"worst_ms", percentile(frames, 1)},
+                          {"vectors_ms", percentile(vectors, 0.5)},
+                          {"cache_MB", static_cast<double>(cacheBytes) / 1e6}};
+    }
+}
+
+} // namespace
+
+bool addScenes(const std::vector<Scene>& scenes) {
+    for (const ScreenSize screen : {ScreenSize{640, 960}, ScreenSize{1080, 1920}}) {
+        for (const Scene& scene : scenes) {
+            const std::string name = std::to_string(screen.width) + '/' + scene.name;
+            benchmark::RegisterBenchmark(name.c_str(), measure, scene, screen)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}
+
+} // namespace dudezaru::bench

@@ -1,0 +1,54 @@
+#include "platform/desktop/SoundCard.h"
+
+#include "platform/Log.h"
+
+#include <SDL.h>
+
+namespace dudezaru {
+namespace {
+
+/// 23 ms of sound.
+constexpr Uint16 kBufferFrames = 1024;
+
+void feed(void* mixer, Uint8* stream, int bytes) {
+    static_cast<Mixer*>(mixer)->mix(
+        {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
+}
+
+} // namespace
+
+SoundCard::SoundCard(Mixer& mixer) {
+    SDL_AudioSpec format{};
+    format.freq = Mixer::kRate;
+    format.format = AUDIO_F32SYS;
+    format.channels = 2;
+    format.samples = kBufferFrames;
+    format.callback = feed;
+    format.userdata = &mixer;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    }
+    if (device_ == 0) {
+        log::warning(std::string("no sound device, so the game is silent: ") + SDL_GetError());
+        mixer.disable();
+    }
+    resume();
+}
+
+SoundCard::~SoundCard() {
+    SDL_CloseAudioDevice(device_);
+}
+
+void SoundCard::pause() const {
+    if (device_ != 0) {
+        // Time for the sounds that were just stopped to fade out.
+        SDL_Delay(2 * 1000 * kBufferFrames / Mixer::kRate);
+        SDL_PauseAudioDevice(device_, 1);
+    }
+}
+
+void SoundCard::resume() const {
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+} // namespace dudezaru

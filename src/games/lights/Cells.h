@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace dudezaru {
 
@@ -23,6 +24,11 @@ constexpr Cells switchedBy(int cell, int side) {
     return only(cell) | (row > 0 ? only(cell - side) : 0) |
            (row < side - 1 ? only(cell + side) : 0) | (column > 0 ? only(cell - 1) : 0) |
            (column < side - 1 ? only(cell + 1) : 0);
+}
+
+/// The instance name of a cell's tile: "t", its row and its column.
+inline std::string tileName(int cell, int side) {
+    return "t" + std::to_string((cell - 1) / side + 1) + std::to_string((cell - 1) % side + 1);
 }
 
 } // namespace dudezaru

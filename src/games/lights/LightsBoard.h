@@ -26,7 +26,6 @@ public:
 private:
     enum class Tile { Dark = 1, Lit };
 
-    Clip& tile(int cell) const;
     void comm(Cells switched);
 
     Tweens& tweens_;

@@ -29,10 +29,15 @@ MainScene::MainScene(Platform& platform)
                                                              sounds_} {
     platform.notifications->setChannel("Vumb Channel Local");
     platform.device->keepAwake();
+    game_.root.onFrame(Screen::NewPet, [this] { newPet_.emplace(game_); });
     game_.root.onFrame(Screen::Room, [this] { openRoom(); });
 
     sho_.prepareForStart();
     flags_.userFbID = sho_.get(key::userFbID);
+
+    // With no login to wait for, Play shows at once.
+    game_.root["testoPrimoAvvio"].hide();
+    game_.root["cmdPlay"].show();
 
     sounds_.startMusicIfOn();
 }
@@ -41,6 +46,8 @@ MainScene::~MainScene() = default;
 
 void MainScene::openRoom() {
     game_.root.stop();
+    game_.platform.art.release("title/");
+    game_.platform.art.release("story/");
     room_ = std::make_unique<RoomFeatures>();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/NewPetScreen.h"
+#include "shell/TitleScreen.h"
 #include "state/GameContext.h"
 
 namespace dudezaru {
@@ -25,6 +27,8 @@ private:
     Sounds sounds_;
     const GameContext game_;
 
+    TitleScreen title_{game_};
+    std::optional<NewPetScreen> newPet_;
     std::unique_ptr<RoomFeatures> room_;
 };
 

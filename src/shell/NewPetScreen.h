@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/EggChoice.h"
+#include "shell/MayorWelcome.h"
+#include "shell/Story.h"
+
+namespace dudezaru {
+
+/// The way to a first pet: the story, then the mayor, then the eggs. It begins when it is made, and
+/// does nothing more once the room has opened.
+class NewPetScreen {
+public:
+    explicit NewPetScreen(const GameContext& game) : story_(game), mayor_(game), eggs_(game) {
+        story_.ending.connect([this] { mayor_.preload(); });
+        story_.ended.connect([this] { mayor_.iniziaDiscorsoSindaco(); });
+        mayor_.ended.connect([this] { eggs_.present(); });
+    }
+
+private:
+    Story story_;
+    MayorWelcome mayor_;
+    EggChoice eggs_;
+};
+
+} // namespace dudezaru

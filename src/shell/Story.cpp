@@ -1,0 +1,104 @@
+#include "shell/Story.h"
+
+#include <string>
+
+namespace dudezaru {
+namespace {
+
+/// Frames of the opening, which holds the first two scenes.
+enum class Opening { FirstVoice = 30, LastStop = 440, SecondCaption = 590, Dusk = 868, End = 1002 };
+
+constexpr int kTransitionEnd = 135;
+constexpr Millis kSadEarthLingers = 9400ms;
+constexpr Millis kTodayLasts = 4s;
+constexpr Color kDuringStory = 0x000000;
+constexpr Color kAfterStory = 0xCCCCCC;
+
+} // namespace
+
+Story::Story(const GameContext& game) : game_(game), storia_(game.root["_storia"]) {
+    storia_.onFrame(State::Wind, [this] { blowWind(); });
+    storia_.onFrame(State::SadEarth, [this] { showSadEarth(); });
+    storia_.onFrame(State::UntilToday, [this] { showToday(); });
+    storia_.onFrame(State::Finale, [this] { showFinale(); });
+    open();
+}
+
+void Story::open() {
+    game_.stage.setAnchor(Anchor::Centre);
+    game_.stage.setColor(kDuringStory);
+    game_.root["sync"].hide();
+    game_.sounds.stopMusic();
+
+    Clip& opening = storia_["_graf"];
+    showCaption(opening, 1);
+    opening.onFrame(Opening::FirstVoice, [this, &opening] {
+        speak(1);
+        opening.preload(Opening::FirstVoice, Opening::FirstVoice);
+    });
+    opening.onFrame(Opening::LastStop, [&opening] {
+        opening.preload(Opening::SecondCaption, Opening::SecondCaption);
+    });
+    opening.onFrame(Opening::SecondCaption, [this, &opening] {
+        showCaption(opening, 2);
+        speak(2);
+    });
+    opening.onFrame(Opening::Dusk, [this, &opening] {
+        opening.preload(Opening::Dusk);
+        storia_.preload(State::Wind, State::Wind);
+    });
+    opening.stopAt(Opening::End);
+    afterTransition(opening, [this] { storia_.gotoAndStop(State::Wind); });
+}
+
+void Story::blowWind() {
+    game_.platform.audio->play("sVento");
+    storia_.preload(State::SadEarth, State::SadEarth);
+    afterTransition(storia_["_graf"], [this] { storia_.gotoAndStop(State::SadEarth); });
+}
+
+void Story::showSadEarth() {
+    showCaption(storia_, 3);
+    speak(3);
+    afterTransition(storia_, [this] {
+        storia_.preload(State::UntilToday, State::Finale);
+        storia_.after(kSadEarthLingers, [this] { storia_.gotoAndStop(State::UntilToday); });
+    });
+}
+
+void Story::showToday() {
+    showCaption(storia_, 4);
+    speak(4);
+    game_.sounds.startMusic();
+    storia_.after(kTodayLasts, [this] { storia_.gotoAndStop(State::Finale); });
+}
+
+void Story::showFinale() {
+    ending();
+    afterTransition(storia_, [this] {
+        game_.stage.setColor(kAfterStory);
+        game_.stage.setAnchor(Anchor::Bottom);
+        storia_.hide();
+        game_.root["sync"].show();
+        ended();
+    });
+}
+
+void Story::afterTransition(Clip& scene, const Clip::Handler& step) {
+    scene.whenMade("transizione", [step](Clip& transition) {
+        transition.onFrame(kTransitionEnd, [step, &transition] {
+            transition.stop();
+            step();
+        });
+    });
+}
+
+void Story::showCaption(Clip& scene, std::size_t number) const {
+    scene["sottotitoli.txt"].setText(std::string(game_.texts.SOTTOTITOLO.at(number)));
+}
+
+void Story::speak(std::size_t number) const {
+    game_.platform.audio->play("sStoria" + std::to_string(number));
+}
+
+} // namespace dudezaru

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "state/GameContext.h"
+
+namespace dudezaru {
+
+/// The picture book that opens the new-pet screen. It starts when it is made and cannot be
+/// skipped; its voices, wind and music play whatever the sound switches say.
+class Story {
+public:
+    /// The frames of `_storia`.
+    enum class State { Opening = 1, Wind, SadEarth, UntilToday, Finale };
+
+    explicit Story(const GameContext& game);
+
+    /// Fires a few seconds before `ended`: time to draw ahead what comes next.
+    Signal<> ending;
+    Signal<> ended;
+
+private:
+    void open();
+    void blowWind();
+    void showSadEarth();
+    void showToday();
+    void showFinale();
+
+    /// Runs `step` when the transition in `scene` has played to its end.
+    static void afterTransition(Clip& scene, const Clip::Handler& step);
+    void showCaption(Clip& scene, std::size_t number) const;
+    void speak(std::size_t number) const;
+
+    const GameContext& game_;
+    Clip& storia_;
+};
+
+} // namespace dudezaru

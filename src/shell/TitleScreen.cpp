@@ -1,0 +1,86 @@
+#include "shell/TitleScreen.h"
+
+#include "pet/needs/NeedRecord.h"
+
+#include <array>
+
+namespace dudezaru {
+namespace {
+
+struct Drift {
+    std::string_view cloud;
+    double toX;
+    Millis time;
+};
+
+constexpr auto kDrifts = std::to_array<Drift>({
+    {"nuvola_1", -400, 30s},
+    {"nuvola_2", -400, 40s},
+    {"nuvola_3", 1100, 40s},
+    {"nuvolaSX", -400, 3s},
+    {"nuvolaDX", 1100, 3s},
+});
+
+constexpr Millis kZoomTime = 800ms;
+
+} // namespace
+
+TitleScreen::TitleScreen(const GameContext& game) : game_(game), vaiInMain_(game.scheduler) {
+    showLanguage();
+    animate();
+
+    const bool firstStart = !game.sho.hasNeeds();
+    game.root["testoPrimoAvvio"].setVisible(firstStart);
+    game.root["cmdPlay"].setVisible(!firstStart);
+    game.root["cmdPlay"].onTap([this] { fcmdPlay(); });
+}
+
+void TitleScreen::showLanguage() const {
+    game_.root["cmdPlay"].gotoAndStop(game_.texts.languageFrame);
+    game_.root["testoPrimoAvvio"].gotoAndStop(game_.texts.languageFrame);
+    game_.root["logo.logoJA"].setVisible(game_.texts.LNG == "ja");
+}
+
+void TitleScreen::animate() const {
+    for (const Drift& drift : kDrifts) {
+        game_.tweens.to(game_.root[drift.cloud], Prop::X, drift.toX,
+                        {.time = drift.time, .delay = 1s});
+    }
+
+    Clip& logo = game_.root["logo"];
+    Clip& paesaggio = game_.root["paesaggio"];
+    // Both wait off the screen, so they can be drawn while the clouds are still shut.
+    logo.preload();
+    paesaggio.preload();
+
+    const double logoRest = 180 - game_.stage.extraHeight() * 0.66;
+    game_.tweens.fromTo(logo, Prop::Y, -440, logoRest,
+                        {.time = 2s, .ease = Ease::ElasticOut, .delay = 2s});
+    game_.tweens.to(paesaggio, Prop::Y, 776,
+                    {.time = 2500ms, .ease = Ease::StrongOut, .delay = 1400ms});
+}
+
+void TitleScreen::fcmdPlay() {
+    leaving();
+    game_.sounds.tap();
+    if (game_.sho.hasPet()) {
+        applyTimeAway(game_.sho, game_.platform.clock->now());
+        zoomIntoRoom();
+    } else {
+        game_.root.gotoAndStop(Screen::NewPet);
+    }
+}
+
+void TitleScreen::zoomIntoRoom() {
+    game_.root["cmdPlay"].hide();
+
+    Clip& paesaggio = game_.root["paesaggio"];
+    // After a very quick tap the rise is still waiting, and would take the zoom's place.
+    game_.tweens.stop(paesaggio);
+    paesaggio.setBrightness(0);
+    game_.tweens.to(paesaggio, {{Prop::Scale, 7}, {Prop::Tint, 1}, {Prop::Y, 600}},
+                    {.time = kZoomTime, .ease = Ease::StrongIn});
+    vaiInMain_.once(kZoomTime, [this] { game_.root.gotoAndStop(Screen::Room); });
+}
+
+} // namespace dudezaru

@@ -1,0 +1,55 @@
+#include "drive/FirstStart.h"
+#include "support/Playing.h"
+
+namespace dudezaru {
+namespace {
+
+TEST(TitleScreen, ClearsTheCloudsAndPlacesTheLogoByTheScreensShape) {
+    for (const auto& [screen, logoY] :
+         {std::pair{ScreenSize{640, 960}, 180.0}, {{768, 1024}, 180.0}, {{300, 650}, -101.6}}) {
+        Player player({.screen = screen});
+        const Rect view = player.game().stage.view();
+        EXPECT_TRUE(
+            player.clip("nuvolaSX").bounds().united(player.clip("nuvolaDX").bounds()).covers(view));
+
+        player.wait(4100ms);
+        EXPECT_NEAR(player.clip("logo").y(), logoY, 0.01);
+        EXPECT_EQ(player.clip("paesaggio").y(), 776);
+        EXPECT_FALSE(player.clip("nuvolaSX").bounds().overlaps(view));
+        EXPECT_FALSE(player.clip("nuvolaDX").bounds().overlaps(view));
+    }
+}
+
+TEST(TitleScreen, SpeaksTheDevicesLanguage) {
+    for (const auto& [code, frame] : {std::pair{"ja", 3}, {"zh-TW", 4}, {"de", 8}, {"ru", 1}}) {
+        Player player({.facts = {.language = code}});
+        EXPECT_EQ(player.clip("cmdPlay").frame(), frame) << code;
+        EXPECT_EQ(player.clip("testoPrimoAvvio").frame(), frame) << code;
+        EXPECT_EQ(player.sees("logo.logoJA"), frame == 3) << code;
+    }
+}
+
+TEST(TitleScreen, PlayAppliesTheTimeAwayAndZoomsIntoTheRoom) {
+    Player player;
+    givePet(player);
+    player.skip(61min);
+    player.restart();
+    EXPECT_FALSE(player.sees("testoPrimoAvvio"));
+    const double fed = player.sho().get(key::fame);
+
+    // While the landscape is still waiting to rise.
+    player.wait(1s);
+    player.tap("cmdPlay");
+    EXPECT_LT(player.sho().get(key::fame), fed - 1);
+    EXPECT_FALSE(player.sees("cmdPlay"));
+
+    player.wait(795ms);
+    ASSERT_TRUE(player.root().shows(Screen::Start));
+    EXPECT_GT(player.clip("paesaggio").scaleX(), 6);
+    EXPECT_LT(player.clip("paesaggio").y(), 700);
+    player.wait(10ms);
+    EXPECT_TRUE(player.root().shows(Screen::Room));
+}
+
+} // namespace
+} // namespace dudezaru

@@ -1,5 +1,7 @@
 #include "shell/MainScene.h"
 
+#include "pet/Home.h"
+
 namespace dudezaru {
 namespace {
 
@@ -13,7 +15,11 @@ Clip& openScene(Platform& platform, const Texts& texts) {
 
 } // namespace
 
-struct MainScene::RoomFeatures {};
+struct MainScene::RoomFeatures {
+    explicit RoomFeatures(const GameContext& game) : home(game) {}
+
+    Home home;
+};
 
 MainScene::MainScene(Platform& platform)
     : texts_(textsFor(platform.facts.language)), sho_(platform.dataFolder),
@@ -48,7 +54,7 @@ void MainScene::openRoom() {
     game_.root.stop();
     game_.platform.art.release("title/");
     game_.platform.art.release("story/");
-    room_ = std::make_unique<RoomFeatures>();
+    room_ = std::make_unique<RoomFeatures>(game_);
 }
 
 } // namespace dudezaru

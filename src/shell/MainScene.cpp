@@ -1,5 +1,6 @@
 #include "shell/MainScene.h"
 
+#include "games/Games.h"
 #include "pet/Home.h"
 
 namespace dudezaru {
@@ -16,9 +17,11 @@ Clip& openScene(Platform& platform, const Texts& texts) {
 } // namespace
 
 struct MainScene::RoomFeatures {
-    explicit RoomFeatures(const GameContext& game) : home(game) {}
+    explicit RoomFeatures(const GameContext& game)
+        : home(game), games(game, home, buildSettings()) {}
 
     Home home;
+    Games games;
 };
 
 MainScene::MainScene(Platform& platform)

@@ -49,8 +49,8 @@ TEST(ArcadeLevels, BudgetsRiseGentlyAndThenVary) {
             EXPECT_EQ(static_cast<int>(length), std::min(6 + (level - 1) / 5, 15)) << level;
         }
     }
-    EXPECT_THAT(levelsOfLength, ElementsAre(0, 0, 0, 0, 2, 2, 8, 23, 46, 72, 101, 133, 164, 153, 113,
-                                            101, 64, 42, 17, 6, 2, 1));
+    EXPECT_THAT(levelsOfLength, ElementsAre(0, 0, 0, 0, 2, 2, 8, 23, 46, 72, 101, 133, 164, 153,
+                                            113, 101, 64, 42, 17, 6, 2, 1));
 }
 
 TEST(ArcadeLevels, HandMadeLevelsShowTheirPatterns) {

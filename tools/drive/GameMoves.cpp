@@ -49,7 +49,8 @@ std::vector<int> lightsSolution(Player& player, int side) {
         lit |= player.clip(lightsTile(cell, side)).shows(2) ? only(cell) : 0;
     }
 
-    // Once the presses of the top row are chosen, each light left over calls for the press below it.
+    // Once the presses of the top row are chosen, each light left over calls for the press below
+    // it.
     std::optional<std::vector<int>> best;
     for (Cells top = 0; top < only(side + 1); ++top) {
         Cells left = lit;

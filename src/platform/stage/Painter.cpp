@@ -108,10 +108,11 @@ std::vector<Rect> Painter::paint() {
     if (std::exchange(background_, stage_.color()) != stage_.color()) {
         damage.add(canvas_.rect());
     }
-    cache_.tidy();
+    cache_.takePrepared();
     DisplayList list = ClipWalk::display(stage_.root(), toPixels(), canvas_.rect());
     resolve(list, damage);
     shown_ = std::move(list);
+    cache_.tidy();
     for (const Rect& part : damage.parts()) {
         compose(canvas_, part, shown_, stage_.color());
     }

@@ -169,15 +169,16 @@ void RasterCache::work(const std::stop_token& stop) {
     }
 }
 
-void RasterCache::tidy() {
-    {
-        const std::lock_guard lock(mutex_);
-        for (Entry& entry : std::exchange(prepared_, {})) {
-            if (const auto picture = entry.picture.lock()) {
-                keep(picture, std::move(entry.raster));
-            }
+void RasterCache::takePrepared() {
+    const std::lock_guard lock(mutex_);
+    for (Entry& entry : std::exchange(prepared_, {})) {
+        if (const auto picture = entry.picture.lock()) {
+            keep(picture, std::move(entry.raster));
         }
     }
+}
+
+void RasterCache::tidy() {
     const auto dropIf = [this](auto unwanted) {
         std::erase_if(entries_, [&](const auto& pair) {
             const bool goes = unwanted(pair.second);

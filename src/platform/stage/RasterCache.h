@@ -26,7 +26,9 @@ public:
     std::shared_ptr<const Raster> near(const PaintStep& step);
     /// Has the exact rasters of `steps` made on another thread.
     void prepare(DisplayList steps);
-    /// Between frames: takes in what was prepared and drops what is too much.
+    /// Before a frame: takes in what the other thread has made.
+    void takePrepared();
+    /// After a frame: drops what is too much, and the rasters of pictures that are gone.
     void tidy();
 
     std::size_t bytes() const { return bytes_; }

@@ -1,0 +1,274 @@
+#include "platform/stage/Stage.h"
+#include "platform/Folders.h"
+#include "platform/stage/Painter.h"
+
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace dudezaru {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+struct OnStage : testing::Test {
+    void write(const std::string& file, const std::string& content) const {
+        std::ofstream(folder.path() / file) << "<svg>" << content << "</svg>";
+    }
+    Clip& open(const std::string& content) {
+        write("test.svg", content);
+        art.release("");
+        return stage.open("test.svg");
+    }
+    std::function<void()> note(const std::string& what) {
+        return [this, what] { notes.push_back(what); };
+    }
+    std::string pathAt(Point point) {
+        const Clip* clip = stage.clipAt(point);
+        return clip != nullptr ? clip->path() : "nothing";
+    }
+    Color colorAt(Point point) {
+        return stage.capture({point.x, point.y, 1, 1}).at(0, 0) & 0xFFFFFFU;
+    }
+
+    TemporaryFolder folder;
+    Scheduler scheduler;
+    ArtLibrary art{folder.path()};
+    Stage stage{scheduler, art, {}};
+    std::vector<std::string> notes;
+};
+
+TEST_F(OnStage, ChildrenLastOrAreMadeAfreshAndScriptsRunInOrder) {
+    Clip& root = open(R"(<g data-name="kept"/>
+        <g data-on="2"><g data-name="one"/><g data-name="two"/></g><g data-on="3"/>)");
+    root["kept"].setX(7);
+    root.whenMade("one", [&](Clip& one) {
+        notes.emplace_back(root.find("two") != nullptr && one.x() == 0 ? "fresh" : "wrong");
+        one.setX(1);
+        one.after(2 * kTimelineFrame, note("outlived its clip"));
+    });
+    root.onFrame(2, note("own"));
+
+    for (const int frame : {2, 2, 99}) {
+        root.gotoAndStop(frame);
+    }
+    EXPECT_EQ(root.frame(), 3);
+    root.onFrame(3, [&] { root.gotoAndStop(-5); });
+    root.play();
+    scheduler.advance(1s);
+
+    EXPECT_THAT(notes, ElementsAre("fresh", "own", "fresh", "own"));
+    EXPECT_EQ(root.frame(), 1);
+    EXPECT_EQ(root["kept"].x(), 7);
+}
+
+TEST_F(OnStage, KeyFramesMoveBetweenTimelineFramesAndLoopsOnTheirOwn) {
+    Clip& root = open(R"(<g data-name="keyed" data-keys="1: x=0; 5: x=40"/>
+                         <g data-name="looped" data-loop="0: y=0; 4: y=100"/>)");
+    root.stopAt(5);
+    root.play();
+    scheduler.advance(1.5 * kTimelineFrame);
+    EXPECT_TRUE(stage.pose());
+    EXPECT_DOUBLE_EQ(root["keyed"].x(), 15);
+    scheduler.advance(8 * kTimelineFrame);
+    stage.pose();
+    EXPECT_DOUBLE_EQ(root["keyed"].x(), 40);
+    EXPECT_DOUBLE_EQ(root["looped"].y(), 37.5);
+}
+
+TEST_F(OnStage, FaultsNameTheFileAndThePath) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {R"(<g data-name="a"><g data-name="b" data-keys="1 wobbly: x=1"/></g>)", "a.b"},
+        {R"(<g data-name="a"><use href="#lost"/></g>)", "lost"},
+        {"<g data-name='a' transform='skewX(9)'/>", "skewX"},
+        {"<filter/>", "filter"},
+        {"<g>", "mismatch"},
+    };
+    for (const auto& [content, clue] : cases) {
+        const std::string& faulty = content;
+        EXPECT_THAT([&] { open(faulty); },
+                    ThrowsMessage<ArtError>(AllOf(HasSubstr("test.svg"), HasSubstr(clue))));
+    }
+    EXPECT_THAT([&] { open(R"(<g data-name="a"/>)")["a.b.c"]; },
+                ThrowsMessage<ArtError>(HasSubstr("test.svg: no clip a.b")));
+}
+
+TEST_F(OnStage, TouchGoesToTheTopmostShapeThatTakesIt) {
+    open(R"svg(<rect data-name="back" width="600" height="100"/>
+        <circle data-name="round" cx="50" cy="50" r="50" opacity="0"/>
+        <rect data-name="hidden" x="100" width="100" height="100" data-hidden=""/>
+        <g data-name="veil" data-through=""><rect x="200" width="200" height="100"/>
+          <rect data-name="button" x="300" width="100" height="100" data-solid=""/></g>
+        <g data-name="area"><rect x="400" width="100" height="100" fill="none" data-hit=""/></g>
+        <g data-name="window"><rect x="500" width="50" height="100" data-mask=""/>
+          <rect x="500" width="100" height="100"/></g>)svg");
+    std::vector<std::string> paths;
+    for (const double x : {4, 50, 150, 250, 350, 450, 525, 575, 620}) {
+        paths.push_back(pathAt({x, 6}));
+    }
+    EXPECT_THAT(paths, ElementsAre("back", "round", "back", "back", "veil.button", "area", "window",
+                                   "back", "nothing"));
+}
+
+TEST_F(OnStage, EventsRiseThoughAHandlerDropsItsOwnClip) {
+    Clip& root = open(R"(<g data-name="button" data-length="2">
+        <rect data-name="up" data-on="1" width="99" height="99"/>
+        <rect data-on="2" width="99" height="99"/></g>)");
+    root["button.up"].onPress([&] {
+        root["button"].gotoAndStop(2);
+        notes.emplace_back("up");
+    });
+    root["button"].onPress(note("button"));
+    root["button"].onTap(note("tap"));
+    stage.touch.pressed.connect(note("stage"));
+    stage.touch.released.connect(note("released"));
+
+    stage.touch.press({10, 10});
+    stage.sweep();
+    stage.touch.release();
+    EXPECT_THAT(notes, ElementsAre("up", "button", "stage", "released", "tap"));
+
+    notes.clear();
+    stage.touch.press({10, 10});
+    stage.touch.move({-300, 10});
+    stage.touch.release();
+    EXPECT_THAT(notes, ElementsAre("button", "stage", "released"));
+}
+
+TEST_F(OnStage, ASwipeComesOnceBeforeTheReleaseAndADragKeepsItsClip) {
+    Clip& root = open(R"(<rect data-name="wall" width="640" height="960"/>
+        <rect data-name="soap" width="50" height="50"/>
+        <rect data-name="bar" y="500" width="640" height="100"/>)");
+    root["wall"].onSwipe(
+        [&](Direction way) { notes.emplace_back(way == Direction::Left ? "left" : "other"); });
+    root["wall"].onTap(note("tap"));
+    stage.touch.press({300, 300});
+    for (const double x : {290, 250, 150}) {
+        stage.touch.move({x, 305});
+    }
+    EXPECT_THAT(notes, ElementsAre("left"));
+    stage.touch.release();
+
+    Clip& soap = root["soap"];
+    soap.onPress([&] { stage.touch.startDrag(soap); });
+    soap.onRelease(note("let go"));
+    stage.touch.press({10, 20});
+    stage.touch.move({110, 550});
+    stage.touch.release();
+    EXPECT_EQ(soap.position(), (Point{100, 530}));
+    EXPECT_THAT(notes, ElementsAre("left", "let go"));
+}
+
+TEST_F(OnStage, ScreensOfOtherShapesShowMoreWhereTheAnchorSays) {
+    const std::vector<std::tuple<ScreenSize, Anchor, Rect>> cases{
+        {{640, 960}, Anchor::Bottom, {0, 0, 640, 960}},
+        {{500, 1000}, Anchor::Bottom, {0, -320, 640, 1280}},
+        {{500, 1000}, Anchor::Left, {0, -160, 640, 1280}},
+        {{768, 1024}, Anchor::Centre, {-40, 0, 720, 960}},
+        {{768, 1024}, Anchor::Left, {0, 0, 720, 960}},
+    };
+    for (const auto& [screen, anchor, view] : cases) {
+        Stage other(scheduler, art, screen);
+        other.setAnchor(anchor);
+        EXPECT_EQ(other.view(), view);
+        EXPECT_EQ(other.extraHeight(), view.height - 960);
+    }
+}
+
+TEST_F(OnStage, PicturesTakeSwatchesTintsMasksAndPerspective) {
+    write("kit.svg", R"(<rect id="tile" width="100" height="100"/>)");
+    Clip& root = open(R"svg(<g data-name="body" fill="currentColor">
+          <g data-name="swatch" data-palette="#F00 #0000FF"/><use href="kit.svg#tile"/></g>
+        <g transform="translate(100)"><circle data-mask="" cx="50" cy="50" r="50"/>
+          <use href="kit.svg#tile" fill="#0F0"/></g>
+        <rect x="-99" y="-99" width="50" height="50" opacity=".6"/>
+        <rect data-name="door" transform="translate(320 480)" y="-99" width="200" height="198"/>)svg");
+    EXPECT_EQ(colorAt({50, 50}), 0xFF0000);
+    root["body.swatch"].gotoAndStop(2);
+    root["body"].setBrightness(0.6);
+    EXPECT_EQ(colorAt({50, 50}), 0x9999FF);
+    EXPECT_EQ(colorAt({150, 50}), 0x00FF00);
+    EXPECT_EQ(colorAt({104, 4}), 0xFFFFFF);
+    EXPECT_EQ(colorAt({-70, -70}), 0x666666);
+
+    // The free edge swings toward the viewer and so grows taller.
+    root["door"].set(Prop::RotationY, 60);
+    EXPECT_EQ(colorAt({465, 345}), 0);
+    EXPECT_EQ(colorAt({325, 345}), 0xFFFFFF);
+    EXPECT_EQ(colorAt({490, 480}), 0xFFFFFF);
+}
+
+TEST_F(OnStage, TextFitsItsPlaceAndTypingGoesToTheFieldOnShow) {
+    art.setTypography({.language = "ja"});
+    Clip& root = open(R"(<g font-size="40">
+        <text data-name="line" data-width="100" data-ja="あそぶ">Play</text>
+        <text data-name="box" data-box="200 90"/><text data-name="name" data-input=""/>
+        <text data-name="unseen" data-input="" data-hidden=""/></g>)");
+    EXPECT_EQ(root["line"].text(), "あそぶ");
+    root["line"].setText("<b>WWWWWWWW ЖЖЖ 한글");
+    root["box"].setText("Far more words than such a small box could ever hold at their full size");
+    EXPECT_NEAR(root["line"].bounds().width, 98, 3);
+    EXPECT_TRUE((Rect{0, -47, 201, 94}).covers(root["box"].bounds()));
+    EXPECT_GT(root["box"].bounds().height, 50);
+
+    root["name"].setInputFilter(
+        [](std::string_view text) { return std::string(text.substr(0, 7)); });
+    stage.typing.insert("Zoë日");
+    stage.typing.insert("x");
+    stage.typing.eraseLast();
+    EXPECT_EQ(root["name"].text(), "Zoë");
+}
+
+TEST_F(OnStage, ThePainterRepaintsOnlyWhatChangedAndEndsUpExact) {
+    Clip& root = open(R"svg(<rect width="640" height="960" fill="#FC9"/>
+        <g data-name="ball" transform="translate(100 100)"><circle r="30" fill="#F00"/></g>
+        <rect data-name="cover" x="-9" y="-9" width="700" height="999" data-hidden=""/>)svg");
+    Image pixels(640, 960);
+    Painter painter(stage, Canvas::over(pixels));
+    painter.paint();
+    EXPECT_THAT(painter.paint(), IsEmpty());
+
+    Clip& ball = root["ball"];
+    ball.setX(110);
+    EXPECT_THAT(painter.paint(), ElementsAre(Rect{70, 70, 70, 60}));
+
+    for (const Prop prop : {Prop::Scale, Prop::Rotation, Prop::Tint, Prop::Alpha, Prop::Y}) {
+        ball.set(prop, 0.7);
+        painter.paint();
+    }
+    EXPECT_FALSE(painter.restless());
+    EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
+
+    root["cover"].show();
+    painter.paint();
+    ball.setY(300);
+    EXPECT_THAT(painter.paint(), IsEmpty());
+}
+
+TEST_F(OnStage, TheCacheKeepsItsBoundAndFreesReleasedArt) {
+    std::string pages;
+    for (int page = 1; page <= 30; ++page) {
+        pages += "<rect width='640' height='960' data-on='" + std::to_string(page) + "'/>";
+    }
+    write("book.svg", pages);
+    Clip& book = open("").add("book.svg");
+    Image pixels(640, 960);
+    Painter painter(stage, Canvas::over(pixels));
+    for (int page = 1; page <= 30; ++page) {
+        book.gotoAndStop(page);
+        painter.paint();
+        EXPECT_LE(painter.cache().bytes(), painter.cache().limit());
+    }
+
+    book.remove();
+    art.release("book");
+    stage.sweep();
+    painter.paint();
+    EXPECT_EQ(painter.cache().bytes(), 0);
+}
+
+} // namespace
+} // namespace dudezaru

@@ -1,0 +1,130 @@
+#include "platform/services/Store.h"
+
+#include "platform/FolderLock.h"
+#include "platform/Folders.h"
+
+#include <csignal>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+namespace dudezaru {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+constexpr Key<int> kCoins{"coins", -1};
+constexpr ListKey<int> kStock{"stock", -1};
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct Stores : testing::Test {
+    Store open() const { return {folder.path(), "save"}; }
+    void save(int coins) const {
+        Store store = open();
+        store.set(kCoins, coins);
+        store.flush();
+    }
+
+    TemporaryFolder folder;
+    fs::path file = folder.path() / "save";
+};
+
+TEST_F(Stores, OnlyWhatWasFlushedComesBack) {
+    const Value mixed = *Value::fromJson(R"([true,0.1,1772445600000,"è\"",null,[[]]])");
+    {
+        Store store = open();
+        store.setValue("mixed", mixed);
+        store.set(kStock, 2, 5);
+        {
+            const Store::Batch batch(store);
+            store.flush();
+            EXPECT_FALSE(fs::exists(file));
+        }
+        store.set(kCoins, 9);
+    }
+    const Store store = open();
+    EXPECT_EQ(store.value("mixed"), mixed);
+    EXPECT_EQ(store.value("stock").json(), "[null,null,5]");
+    EXPECT_FALSE(store.has(kCoins));
+}
+
+TEST_F(Stores, WrongTypesAndShortListsReadAsTheirFallbacks) {
+    Store store = open();
+    for (const char* json : {"\"7\"", "true", "[]", "[[1]]", "null"}) {
+        store.setValue("coins", *Value::fromJson(json));
+        store.setValue("stock", *Value::fromJson(json));
+        EXPECT_EQ(store.get(kCoins), -1) << json;
+        EXPECT_EQ(store.get(kStock, 0), -1) << json;
+        EXPECT_EQ(store.get(kStock, -3, 400), -1) << json;
+    }
+    store.setValue("coins", 1e300);
+    EXPECT_EQ(store.get(kCoins), std::numeric_limits<int>::max());
+}
+
+TEST_F(Stores, ADamagedFileIsMovedAsideForTheCopyOfTheLastGoodStart) {
+    int number = 0;
+    save(1);
+    const std::string sound = contentOf(file);
+    for (const std::string& damage :
+         {std::string("not a database at all"), std::string(), sound.substr(0, sound.size() / 2),
+          sound.substr(0, 4096) + std::string(sound.size() - 4096, 'x')}) {
+        save(2);
+        std::ofstream(file, std::ios::binary) << damage;
+
+        CaptureStderr();
+        EXPECT_EQ(open().get(kCoins), 1);
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("last good start"));
+        EXPECT_EQ(contentOf(file.string() + ".damaged-" + std::to_string(++number)), damage);
+    }
+}
+
+TEST_F(Stores, WithNoGoodCopyADamagedStoreStartsAsNew) {
+    std::ofstream(file) << "rubbish, but perhaps somebody's pet";
+    EXPECT_FALSE(open().has(kCoins));
+    save(3);
+    EXPECT_EQ(open().get(kCoins), 3);
+    EXPECT_THAT(contentOf(file.string() + ".damaged-1"), HasSubstr("rubbish"));
+}
+
+TEST_F(Stores, AFailedFlushIsLoggedOnceAndMadeUpForByTheNext) {
+    save(1);
+    Store store = open();
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit diskFull{1000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    CaptureStderr();
+    setrlimit(RLIMIT_FSIZE, &diskFull);
+    store.set(kCoins, 2);
+    store.flush();
+    store.set(kStock, 0, 4);
+    store.flush();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    const std::string log = GetCapturedStderr();
+    EXPECT_THAT(log, HasSubstr("cannot save"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
+    EXPECT_EQ(open().get(kCoins), 1);
+
+    store.flush();
+    EXPECT_EQ(open().get(kCoins), 2);
+    EXPECT_EQ(open().get(kStock, 0), 4);
+}
+
+TEST_F(Stores, OneGameAtATimeHasAFolder) {
+    {
+        const FolderLock first(folder.path());
+        EXPECT_THROW(FolderLock{folder.path()}, std::runtime_error);
+    }
+    EXPECT_NO_THROW(FolderLock{folder.path()});
+}
+
+} // namespace
+} // namespace dudezaru

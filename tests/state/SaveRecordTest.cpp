@@ -1,0 +1,52 @@
+#include "state/SaveRecord.h"
+
+#include "platform/Folders.h"
+
+#include <gtest/gtest.h>
+
+namespace dudezaru {
+namespace {
+
+TEST(SaveRecord, AStartRenewsTheCatalogueAndTheSwitchesButKeepsWhatThePlayerHas) {
+    const TemporaryFolder folder;
+    {
+        SaveRecord sho(folder.path());
+        sho.prepareForStart();
+        EXPECT_FALSE(sho.hasNeeds() || sho.hasPet() || sho.hasName() || sho.has(key::soldi));
+        EXPECT_EQ(sho.value("ciboQt").json().substr(0, 13), "[-1,1,1,2,-1,");
+        EXPECT_EQ(sho.value("baffiPosseduti")[1].json(),
+                  "[true,false,false,false,false,false,false]");
+        EXPECT_EQ(sho.value("MagliePosseduti").list().size(), 301);
+
+        sho.set(key::felicita, 50);
+        sho.set(key::medicinaPr, 5, 0);
+        sho.set(key::medicinaQt, 1, 0);
+        sho.set(key::MUSIC, false);
+        sho.set(key::SOUND_Rest, false);
+        sho.flush();
+    }
+    SaveRecord sho(folder.path());
+    sho.prepareForStart();
+    EXPECT_EQ(sho.get(key::medicinaPr, 5), -2);
+    EXPECT_EQ(sho.get(key::medicinaQt, 1), 0);
+    EXPECT_TRUE(sho.get(key::MUSIC));
+    EXPECT_FALSE(sho.get(key::SOUND));
+}
+
+TEST(SaveRecord, TheAgeCountsFromDayOne) {
+    constexpr double kHour = 3'600'000;
+    constexpr double kNow = 1'772'445'600'000;
+    const std::vector<std::pair<Value, int>> cases{
+        {kNow - kHour, 1}, {kNow - 36 * kHour, 2}, {kNow + 25 * kHour, 0},
+        {{}, 1},           {"undefined", 1},       {9, 1},
+    };
+    const TemporaryFolder folder;
+    SaveRecord sho(folder.path());
+    for (const auto& [birth, age] : cases) {
+        sho.setValue("timeNascita", birth);
+        EXPECT_EQ(sho.eta(kNow), age) << birth.json();
+    }
+}
+
+} // namespace
+} // namespace dudezaru

@@ -1,6 +1,6 @@
 #include "platform/stage/RasterCache.h"
 
-#include "platform/stage/ArtLibrary.h"
+#include "platform/stage/Stage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +38,9 @@ RasterCache::RasterCache(const Rect& screen, double unit)
 RasterCache::~RasterCache() = default;
 
 double RasterCache::screensAt(const Rect& part, Point scale) const {
-    return part.area() * scale.x * scale.y / screen_.area();
+    // A photo of a small detail must not make every picture count as huge.
+    const double screen = std::max(screen_.area(), Stage::kWidth * Stage::kHeight * unit_ * unit_);
+    return part.area() * scale.x * scale.y / screen;
 }
 
 Rect RasterCache::neededPart(const PaintStep& step) const {

@@ -3,6 +3,7 @@
 #include "platform/stage/ArtLibrary.h"
 
 #include <algorithm>
+#include <array>
 
 namespace dudezaru {
 namespace {
@@ -40,6 +41,39 @@ void rename(pugi::xml_node node, const std::string& file, std::vector<pugi::xml_
     }
 }
 
+/// What a shape is painted with, as far as its own file says.
+struct Paint {
+    bool fill = true;
+    bool stroke = false;
+    bool translucent = false;
+};
+
+/// librsvg draws whatever has an `opacity` through a spare surface as large as the whole picture.
+/// A shape that is only filled or only stroked looks the same with a translucent paint, which costs
+/// next to nothing.
+void foldOpacity(pugi::xml_node node, Paint paint) {
+    bool marked = false;
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        const std::string_view name = attribute.name();
+        const bool painted = std::string_view(attribute.value()) != "none";
+        paint.fill = name == "fill" ? painted : paint.fill;
+        paint.stroke = name == "stroke" ? painted : paint.stroke;
+        paint.translucent = paint.translucent || name.ends_with("-opacity");
+        marked = marked || (name.starts_with("data-") && name != "data-on");
+    }
+    constexpr std::array<std::string_view, 7> kShapes{"path", "rect",    "circle",  "ellipse",
+                                                      "line", "polygon", "polyline"};
+    pugi::xml_attribute opacity = node.attribute("opacity");
+    if (!opacity.empty() && !marked && !paint.translucent && paint.fill != paint.stroke &&
+        std::find(kShapes.begin(), kShapes.end(), node.name()) != kShapes.end()) {
+        opacity.set_name("fill-opacity");
+        node.append_attribute("stroke-opacity") = opacity.value();
+    }
+    for (const pugi::xml_node child : node.children()) {
+        foldOpacity(child, paint);
+    }
+}
+
 } // namespace
 
 pugi::xml_document Definitions::read(const std::string& file) {
@@ -49,6 +83,7 @@ pugi::xml_document Definitions::read(const std::string& file) {
         throw ArtError(file + ": " + result.description() + " (byte " +
                        std::to_string(result.offset) + ')');
     }
+    foldOpacity(document.document_element(), {});
     std::vector<pugi::xml_node> defined;
     rename(document.document_element(), file, defined);
     auto& known = files_[file];

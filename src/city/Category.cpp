@@ -7,20 +7,19 @@ namespace {
 
 constexpr std::array<Category, kCategories> kTable{{
     {Garment::Glasses, 31, "occhiali", "cmdGotoOcchiali", key::occhialiPr, key::occhialiMin,
-     key::occhialiPosseduti, key::occhialeIndossato, key::tintaOcchiale},
+     key::occhialiPosseduti},
     {Garment::Moustache, 14, "baffi", "cmdGotoBaffi", key::baffiPr, key::baffiMin,
-     key::baffiPosseduti, key::baffiIndossati, key::tintaBaffi},
+     key::baffiPosseduti},
     {Garment::Hat, 19, "Cappello", "cmdGotoCappelli", key::CappelloPr, key::CappelloMin,
-     key::CappelliPosseduti, key::CappelloIndossato},
+     key::CappelliPosseduti},
     {Garment::Monocle, 8, "monoocchiali", "cmdGotoOcchiali", key::monoocchialiPr,
-     key::monoocchialiMin, key::monoocchialiPosseduti, key::monoocchialeIndossato,
-     key::tintaMonoocchiale},
+     key::monoocchialiMin, key::monoocchialiPosseduti},
     {Garment::Shirt, 34, "Maglie", "cmdGotoMaglie", key::MagliePr, key::MaglieMin,
-     key::MagliePosseduti, key::MaglieIndossato},
+     key::MagliePosseduti},
     {Garment::Jacket, 7, "Giacche", "cmdGotoGiacche", key::GiacchePr, key::GiaccheMin,
-     key::GiacchePosseduti, key::GiaccheIndossato},
+     key::GiacchePosseduti},
     {Garment::Accessory, 10, "Accessori", "cmdGotoAccessori", key::AccessoriPr, key::AccessoriMin,
-     key::AccessoriPosseduti, key::AccessoriIndossato},
+     key::AccessoriPosseduti},
 }};
 
 } // namespace
@@ -55,13 +54,6 @@ void Category::give(SaveRecord& sho, Article article) const {
         sho.set(owned, article.model, article.tint, true);
     } else {
         sho.set(owned, article.model, true);
-    }
-}
-
-void Category::wear(SaveRecord& sho, Article article) const {
-    sho.set(wornModel, article.model);
-    if (wornTint) {
-        sho.set(*wornTint, article.tint);
     }
 }
 

@@ -28,21 +28,17 @@ struct Category {
     std::string_view menuButton;
     ListKey<int> prices;
     ListKey<int> levels;
+    /// By model; for the kinds that come in tints, by model and tint.
     ListKey<bool> owned;
-    Key<int> wornModel;
-    /// Only for the kinds that come in tints, each of which is owned by itself.
-    std::optional<Key<int>> wornTint{};
 
-    bool tinted() const { return wornTint.has_value(); }
+    bool tinted() const { return comesInTints(garment); }
     /// False for glasses on a one-eyed pet, and for monocles on any other.
     bool suits(const SaveRecord& sho) const;
     bool owns(const SaveRecord& sho, Article article) const;
     /// The next model owned in any tint, going round by `steps` (1 or -1); `model` if no other is.
     int nextOwned(const SaveRecord& sho, int model, int steps) const;
-
-    /// Neither flushes the record.
+    /// Does not flush the record.
     void give(SaveRecord& sho, Article article) const;
-    void wear(SaveRecord& sho, Article article) const;
 };
 
 inline constexpr std::size_t kCategories = 7;

@@ -118,7 +118,7 @@ void ClothesShop::buy(Price price) {
     }
     till_.sell(price, [&] {
         kind.give(game_.sho, article);
-        kind.wear(game_.sho, article);
+        setWorn(game_.sho, kind.garment, article.model, article.tint);
     });
     offer(article);
 }

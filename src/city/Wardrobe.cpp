@@ -72,7 +72,7 @@ void Wardrobe::layOutPage() {
     fitting_.layOutTints(names.tints, [this](int tint) { pickTint(tint); });
 
     const Category& kind = fitting_.category();
-    present({std::clamp(game_.sho.get(kind.wornModel), kNoModel, kind.models)});
+    present({std::clamp(wornModel(game_.sho, kind.garment), kNoModel, kind.models)});
 }
 
 void Wardrobe::walk(int steps) {
@@ -106,7 +106,8 @@ void Wardrobe::pickTint(int tint) {
 
 void Wardrobe::fcmdIndossa() {
     game_.sounds.tap();
-    fitting_.category().wear(game_.sho, fitting_.shown());
+    const Article shown = fitting_.shown();
+    setWorn(game_.sho, fitting_.category().garment, shown.model, shown.tint);
     game_.sho.flush();
     guardaroba_.gotoAndStop(kMenu);
 }

@@ -47,4 +47,10 @@ void openRoom(Player& player) {
     player.wait(500ms);
 }
 
+void openCity(Player& player) {
+    player.tap("barra.cmdShop");
+    player.wait(1s);
+    player.tap("barra.shop.cmdCity");
+}
+
 } // namespace dudezaru

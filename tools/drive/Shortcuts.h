@@ -10,5 +10,7 @@ namespace dudezaru {
 void givePet(Player& player);
 /// From the start screen, with a pet in the record, through Play into the room.
 void openRoom(Player& player);
+/// From the room through the menu onto the city's map.
+void openCity(Player& player);
 
 } // namespace dudezaru

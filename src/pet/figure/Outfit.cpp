@@ -54,6 +54,22 @@ void applyTint(Clip& slot, Garment garment, int tinta) {
     }
 }
 
+bool comesInTints(Garment garment) {
+    return slotOf(garment).tinting.has_value();
+}
+
+int wornModel(const SaveRecord& sho, Garment garment) {
+    return sho.get(slotOf(garment).saved);
+}
+
+void setWorn(SaveRecord& sho, Garment garment, int modello, int tinta) {
+    const Slot& slot = slotOf(garment);
+    sho.set(slot.saved, modello);
+    if (slot.tinting) {
+        sho.set(slot.tinting->saved, tinta);
+    }
+}
+
 Outfit::Outfit(const SaveRecord& sho, Figure& figure, Eyes& eyes)
     : sho_(sho), body_(figure.body), eyes_(eyes) {
     eyes_.setOneEyed(sho_.get(key::isCiclope));

@@ -11,6 +11,11 @@ enum class Garment { Glasses, Monocle, Moustache, Hat, Shirt, Jacket, Accessory 
 std::optional<Color> tintColour(Garment garment, int tinta);
 /// Tints a clip that shows a model of `garment`, on the pet or on a shelf.
 void applyTint(Clip& slot, Garment garment, int tinta);
+bool comesInTints(Garment garment);
+
+/// What the record says is worn. Writing it does not flush, and keeps no tint for what has none.
+int wornModel(const SaveRecord& sho, Garment garment);
+void setWorn(SaveRecord& sho, Garment garment, int modello, int tinta);
 
 /// Puts clothes on the figure. A model is a frame of its slot, and model 1 is nothing. Nothing here
 /// writes the save record.

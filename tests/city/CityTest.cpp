@@ -1,0 +1,145 @@
+#include "city/Shopper.h"
+
+namespace dudezaru {
+namespace {
+
+TEST(City, EveryPageCanBeUsedOnEveryScreenAndTheBackKeyLeadsHome) {
+    for (const ScreenSize screen : {ScreenSize{640, 960}, {768, 1024}, {1080, 2340}}) {
+        SCOPED_TRACE(screen.height);
+        Shopper player({.screen = screen});
+        player.swipe("sfondo", Direction::Left);
+        player.visit({"gotoMarket"});
+        player.wait(2s);
+        player.tapIn("citta", {"scaf01", "prezzo13", "scaf16", "cmdBackToCity", "gotoFarmacia"});
+        player.wait(2s);
+        player.tapIn("citta", {"scaf08", "dettagliMedicina.cmdChiudiDesc", "barraCitta.cmdEsci",
+                               "gotoEmporio", "cmdGotoNegozio", "cmdGotoMaglie", "cmdAvantiMaglie",
+                               "GemMaglie"});
+        EXPECT_NEAR(player.clip("citta.barraCitta").toStage({}).y, player.platform().stage.view().y,
+                    0.01);
+        EXPECT_EQ(player.clip("sfondo").frame(), 7);
+
+        for (const CityPage page : {CityPage::ClothesMenu, CityPage::Lobby, CityPage::Map}) {
+            player.key(KeyPress::Back);
+            EXPECT_EQ(player.page(), page);
+            EXPECT_TRUE(player.sees("citta"));
+        }
+        player.key(KeyPress::Other);
+        EXPECT_FALSE(player.sees("citta"));
+        EXPECT_FALSE(player.sees("barra.shop"));
+        EXPECT_EQ(player.clip("sfondo").frame(), 1);
+
+        player.swipe("sfondo", Direction::Left);
+        player.key(KeyPress::Back);
+        EXPECT_EQ(player.clip("sfondo").frame(), 2) << "the city still listens to keys";
+    }
+}
+
+TEST(City, KeysDoNothingOnIos) {
+    Shopper player({.facts = {.iOS = true}});
+    player.visit({"gotoMarket"});
+    player.key(KeyPress::Back);
+    EXPECT_EQ(player.page(), CityPage::Market);
+}
+
+TEST(City, PlacesAreLabelledUntilOneHasBeenVisited) {
+    Shopper player;
+    player.visit({"gotoPomberl"});
+    openCity(player);
+    EXPECT_TRUE(player.sees("citta.guidaMarket"));
+    player.tapIn("citta", {"gotoEmporio", "cmdBackToCity"});
+    EXPECT_FALSE(player.sees("citta.guidaMarket"));
+}
+
+TEST(City, TheFishLeapsAgainAndAgainWhileTheMapShows) {
+    Shopper player;
+    const auto height = [&] { return player.clip("citta.animazionePesce.pesce").y(); };
+    player.visit({"gotoMarket"});
+    player.wait(2s);
+    player.tap("citta.cmdBackToCity");
+    for (int leap = 0; leap < 2; ++leap) {
+        player.wait(3200ms);
+        EXPECT_EQ(height(), -85);
+        player.wait(6800ms);
+        EXPECT_EQ(height(), 62);
+    }
+    player.wait(2s);
+    player.tap("citta.gotoPomberl");
+    player.wait(11200ms);
+    EXPECT_EQ(height(), 62);
+}
+
+TEST(Shopkeeper, GreetsOnTheFirstVisitAndLeavesWhenTapped) {
+    Shopper player;
+    player.visit({"gotoMarket"});
+    player.wait(400ms);
+    player.tap("citta.chef");
+    EXPECT_FALSE(player.sees("citta.chef.nuvola"));
+    player.wait(1s);
+    EXPECT_EQ(player.label("chef.nuvola.saluto"), player.game().texts.sMARKET);
+    player.tap("citta.chef");
+    player.wait(1100ms);
+    EXPECT_EQ(player.clip("citta.chef").x(), -425);
+}
+
+TEST(Shopkeeper, LeftWhileComingInWaitsForATapOnTheNextVisit) {
+    Shopper player;
+    player.visit({"gotoFarmacia", "cmdBackToCity", "gotoFarmacia"});
+    player.wait(2s);
+    EXPECT_EQ(player.clip("citta.dottoressa").x(), 123);
+    EXPECT_FALSE(player.sees("citta.dottoressa.nuvola"));
+    player.tap("citta.dottoressa");
+    EXPECT_EQ(player.label("dottoressa.nuvola.saluto"), player.game().texts.sFARMACIA);
+}
+
+TEST(Market, SellsAUnitATapDownToTheLastCoin) {
+    Shopper player;
+    player.sho().set(key::soldi, 30);
+    player.visit({"gotoMarket", "scaf15", "prezzo15"});
+    EXPECT_EQ(player.label("prezzo15"), "15$");
+    EXPECT_EQ(player.label("barraCitta.txtSoldi"), "0");
+    EXPECT_TRUE(player.buzzes("citta.scaf01"));
+
+    player.restart();
+    EXPECT_EQ(player.sho().get(key::soldi), 0);
+    EXPECT_EQ(player.sho().get(key::ciboQt, 15), 2);
+    EXPECT_EQ(player.sho().get(key::ciboQt, 1), 1);
+    EXPECT_NEAR(player.sho().get(key::fiducia), 35.2, 0.01);
+}
+
+TEST(Pharmacy, ThePanelStepsWithinTheTenMedicines) {
+    const std::string panel = "citta.dettagliMedicina";
+    Shopper player;
+    player.visit({"gotoFarmacia", "scaf01"});
+    EXPECT_FALSE(player.sees("citta.scaf11"));
+    EXPECT_FALSE(player.sees(panel + ".cmdIndietro"));
+    EXPECT_EQ(player.label("dettagliMedicina.txtPrezzo"), "5 $");
+    for (int step = 0; step < 9; ++step) {
+        player.tap(panel + ".cmdAvanti");
+    }
+    EXPECT_FALSE(player.sees(panel + ".cmdAvanti"));
+    player.tap(panel + ".cmdIndietro");
+    EXPECT_TRUE(player.sees(panel + ".cmdAvanti"));
+    EXPECT_EQ(player.label("dettagliMedicina.txtTitolo"), "BODY PILL");
+    EXPECT_EQ(player.label("dettagliMedicina.txtPrezzo"), "3    .");
+    EXPECT_EQ(player.clip(panel + ".medicina").frame(), 9);
+    EXPECT_EQ(player.clip(panel + ".cmdCompraMedicina").frame(), 2);
+}
+
+TEST(Pharmacy, TakesCoinsOrGemsAndStaysOpenWhenTheyAreShort) {
+    const std::string buy = "dettagliMedicina.cmdCompraMedicina";
+    Shopper player;
+    player.visit({"gotoFarmacia", "scaf03", buy, "scaf07", buy, "scaf05"});
+    EXPECT_TRUE(player.buzzes("citta." + buy));
+    EXPECT_TRUE(player.sees("citta.dettagliMedicina"));
+
+    player.restart();
+    EXPECT_EQ(player.sho().get(key::soldi), 85);
+    EXPECT_EQ(player.sho().get(key::gemme), 0);
+    EXPECT_EQ(player.sho().get(key::medicinaQt, 3), 1);
+    EXPECT_EQ(player.sho().get(key::medicinaQt, 7), 1);
+    EXPECT_EQ(player.sho().get(key::medicinaQt, 5), -1);
+}
+
+} // namespace
+} // namespace dudezaru

@@ -1,0 +1,59 @@
+#include "bench/Scene.h"
+
+namespace dudezaru::bench {
+namespace {
+
+void toMap(Player& player) {
+    givePet(player);
+    openRoom(player);
+    openCity(player);
+}
+
+void tapAndLook(Player& player, const std::string& button, Millis time) {
+    player.tap("citta." + button);
+    player.wait(time);
+}
+
+/// The worst frame is the slowest first opening of a page.
+void openPages(Player& player) {
+    for (const char* button :
+         {"gotoMarket", "cmdBackToCity", "gotoFarmacia", "scaf01", "barraCitta.cmdEsci",
+          "gotoEmporio", "cmdGotoNegozio", "cmdGotoOcchiali"}) {
+        tapAndLook(player, button, 1500ms);
+    }
+}
+
+void toClothesMenu(Player& player) {
+    toMap(player);
+    player.tap("citta.gotoEmporio");
+    player.tap("citta.cmdGotoNegozio");
+}
+
+void browseCatalogue(Player& player) {
+    struct Browser {
+        std::string button;
+        std::string next;
+        int models;
+    };
+    for (const Browser& browser : {Browser{"Occhiali", "Occh", 30},
+                                   {"Baffi", "Baffi", 13},
+                                   {"Cappelli", "Cappello", 18},
+                                   {"Maglie", "Maglie", 33},
+                                   {"Giacche", "Giacche", 6},
+                                   {"Accessori", "Accessori", 9}}) {
+        tapAndLook(player, "cmdGoto" + browser.button, 200ms);
+        for (int model = 1; model < browser.models; ++model) {
+            tapAndLook(player, "cmdAvanti" + browser.next, 200ms);
+        }
+        tapAndLook(player, "barraCitta.cmdEsci", 200ms);
+    }
+}
+
+const bool kAdded = addScenes({
+    {"city map", toMap, [](Player& player) { player.wait(11s); }},
+    {"city pages", toMap, openPages},
+    {"city catalogue", toClothesMenu, browseCatalogue},
+});
+
+} // namespace
+} // namespace dudezaru::bench

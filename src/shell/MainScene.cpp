@@ -1,5 +1,6 @@
 #include "shell/MainScene.h"
 
+#include "city/City.h"
 #include "games/Games.h"
 #include "pet/Home.h"
 
@@ -18,9 +19,12 @@ Clip& openScene(Platform& platform, const Texts& texts) {
 
 struct MainScene::RoomFeatures {
     explicit RoomFeatures(const GameContext& game)
-        : home(game), games(game, home, buildSettings()) {}
+        : home(game), city(game, home), games(game, home, buildSettings()) {
+        game.root["barra.shop.cmdCity"].onRelease([this] { city.fcmdCity(); });
+    }
 
     Home home;
+    City city;
     Games games;
 };
 

@@ -7,7 +7,7 @@ TEST(City, EveryPageCanBeUsedOnEveryScreenAndTheBackKeyLeadsHome) {
     for (const ScreenSize screen : {ScreenSize{640, 960}, {768, 1024}, {1080, 2340}}) {
         SCOPED_TRACE(screen.height);
         Shopper player({.screen = screen});
-        player.swipe("sfondo", Direction::Left);
+        player.walk(1);
         player.visit({"gotoMarket"});
         player.wait(2s);
         player.tapIn("citta", {"scaf01", "prezzo13", "scaf16", "cmdBackToCity", "gotoFarmacia"});
@@ -29,7 +29,7 @@ TEST(City, EveryPageCanBeUsedOnEveryScreenAndTheBackKeyLeadsHome) {
         EXPECT_FALSE(player.sees("barra.shop"));
         EXPECT_EQ(player.clip("sfondo").frame(), 1);
 
-        player.swipe("sfondo", Direction::Left);
+        player.walk(1);
         player.key(KeyPress::Back);
         EXPECT_EQ(player.clip("sfondo").frame(), 2) << "the city still listens to keys";
     }

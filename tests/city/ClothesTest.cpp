@@ -32,15 +32,8 @@ const Kind kKinds[]{
      key::AccessoriIndossato, 10, "29 $"},
 };
 
-void swipeRooms(Shopper& player, Direction direction, int times) {
-    for (int room = 0; room < times; ++room) {
-        player.swipe("sfondo", direction);
-        player.wait(600ms);
-    }
-}
-
 void openWardrobe(Shopper& player) {
-    swipeRooms(player, Direction::Left, 3);
+    player.walk(3);
     player.tap("Hguardaroba");
 }
 
@@ -145,7 +138,7 @@ TEST(LookChange, EachPotionStepsRoundItsChoicesAndKeepsTheLast) {
         Shopper player;
         player.sho().set(key::medicinaQt, 1, 0);
         player.sho().set(key::medicinaQt, potion.medicine, 1);
-        swipeRooms(player, Direction::Left, 2);
+        player.walk(2);
         player.drag("medicina", {260, 600});
         player.tapIn("popMedicina", {"cmdIndietro", "cmdAvanti"});
         EXPECT_EQ(player.petShows(potion.petPart), 1);

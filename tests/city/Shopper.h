@@ -13,6 +13,13 @@ public:
         openRoom(*this);
     }
 
+    /// Swipes on through so many rooms, waiting for each flash to fade.
+    void walk(int rooms) {
+        for (int room = 0; room < rooms; ++room) {
+            swipe("sfondo", Direction::Left);
+            wait(600ms);
+        }
+    }
     /// Taps children of `parent`, one after the other.
     void tapIn(const std::string& parent, std::initializer_list<std::string> names) {
         for (const std::string& name : names) {

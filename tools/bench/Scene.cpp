@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <ctime>
 #include <numeric>
+#include <thread>
 
 namespace dudezaru::bench {
 namespace {
@@ -48,6 +49,10 @@ void measure(benchmark::State& state, const Scene& scene, ScreenSize screen) {
             cacheBytes = std::max(cacheBytes, painter.cache().bytes());
             if (frames.size() % kFramesToAVectorDrawing == 0) {
                 vectors.push_back(timed([&] { player.screenshot(); }));
+            }
+            // Drawing ahead gets the time that it would have in play, and no more.
+            if (painter.cache().preparing()) {
+                std::this_thread::sleep_for(kDisplayFrame - Millis(frames.back()));
             }
             start = workTime();
         });

@@ -139,6 +139,7 @@ void RasterCache::prepare(DisplayList steps) {
         };
         if (!find(step, {}, fits) && std::none_of(toPrepare_.begin(), toPrepare_.end(), queued)) {
             toPrepare_.push_back(std::move(step));
+            ++unprepared_;
         }
     }
     if (!worker_.joinable()) {
@@ -165,6 +166,7 @@ void RasterCache::work(const std::stop_token& stop) {
             // The game's thread meets the same fault when it draws the picture, and reports it.
         }
         lock.lock();
+        --unprepared_;
         if (raster) {
             prepared_.push_back({step.picture, std::move(raster), 0});
         }

@@ -31,6 +31,8 @@ public:
     /// After a frame: drops what is too much, and the rasters of pictures that are gone.
     void tidy();
 
+    /// True while the other thread has work.
+    bool preparing() const { return unprepared_ > 0; }
     std::size_t bytes() const { return bytes_; }
     std::size_t limit() const { return limit_; }
 
@@ -60,6 +62,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any wanted_;
     std::deque<PaintStep> toPrepare_;
+    std::atomic<int> unprepared_ = 0;
     std::vector<Entry> prepared_;
     std::jthread worker_;
 };

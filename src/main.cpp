@@ -24,6 +24,14 @@ int run(int argc, char** argv) {
     command.add_option("--size", size, "The size of the window")
         ->type_name("WxH")
         ->capture_default_str();
+    command
+        .add_option("--server", options.online.server,
+                    "The web server; one inside the game otherwise")
+        ->type_name("URL");
+    command
+        .add_option("--camera", options.online.camera,
+                    "A GStreamer source for selfies; the first camera otherwise")
+        ->type_name("SOURCE");
     CLI11_PARSE(command, argc, argv);
     options.screen = ScreenSize::parse(size);
 

@@ -15,6 +15,12 @@ fs::path userDataFolder() {
     return fs::path(g_get_user_data_dir()) / "dudezaru";
 }
 
+fs::path userPicturesFolder() {
+    const char* pictures = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
+    return (pictures != nullptr ? fs::path(pictures) : fs::path(g_get_home_dir()) / "Pictures") /
+           "Dudezaru";
+}
+
 TemporaryFolder::TemporaryFolder() {
     std::string name = (fs::temp_directory_path() / "dudezaru-XXXXXX").string();
     if (mkdtemp(name.data()) == nullptr) {

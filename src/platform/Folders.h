@@ -8,6 +8,8 @@ namespace dudezaru {
 std::filesystem::path assetFolder();
 /// Where the user's saves live unless another folder is named.
 std::filesystem::path userDataFolder();
+/// Where shared photos go: "Dudezaru" in the user's pictures folder.
+std::filesystem::path userPicturesFolder();
 
 /// A new empty folder, removed with all in it at the end.
 class TemporaryFolder {

@@ -5,8 +5,14 @@
 #include "platform/motion/Timer.h"
 #include "platform/motion/Tweens.h"
 #include "platform/services/Audio.h"
+#include "platform/services/Camera.h"
+#include "platform/services/CloudDatabase.h"
 #include "platform/services/Device.h"
+#include "platform/services/Http.h"
 #include "platform/services/Notifications.h"
+#include "platform/services/Push.h"
+#include "platform/services/Rating.h"
+#include "platform/services/Social.h"
 #include "platform/services/WallClock.h"
 #include "platform/stage/Stage.h"
 
@@ -52,6 +58,13 @@ public:
     std::unique_ptr<Audio> audio;
     std::unique_ptr<Notifications> notifications;
     std::unique_ptr<Device> device;
+    std::unique_ptr<Camera> camera;
+
+    std::unique_ptr<Http> http;
+    std::unique_ptr<Social> social;
+    std::unique_ptr<CloudDatabase> database;
+    std::unique_ptr<Push> push;
+    std::unique_ptr<Rating> rating;
 
 private:
     bool active_ = true;

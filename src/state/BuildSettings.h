@@ -12,6 +12,8 @@ struct BuildSettings {
     std::string promo1AndroidUrl;
     std::string promo2IosUrl;
 
+    std::string iosAppId;
+    std::string androidAppId;
     std::string socialAppId;
     std::string contactUrl;
     std::string productUrl;

@@ -57,6 +57,7 @@ public:
           notifications_(install<DesktopNotifications>(
               platform.notifications, install<SystemClock>(platform.clock), assetFolder())) {
         install<DesktopDevice>(platform.device);
+        addDesktopOnlineServices(platform, options.online);
     }
 
     void run() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/online/OnlineServices.h"
 
 namespace dudezaru {
 
@@ -14,6 +14,7 @@ public:
         /// Empty for the system's.
         std::string language{};
         ScreenSize screen{};
+        OnlineOptions online{};
     };
 
     /// Throws `std::runtime_error` if there is no display, or another game has the data folder.

@@ -131,6 +131,7 @@ std::unique_ptr<Platform> HeadlessDevice::boot() {
     platform->audio = std::make_unique<NotedAudio>(log, assetFolder() / "sound");
     platform->notifications = std::make_unique<NotedNotifications>(log);
     platform->device = std::make_unique<NotedDevice>(log);
+    addHeadlessOnlineServices(*platform, options_.login, options_.online, log);
     return platform;
 }
 

@@ -3,7 +3,7 @@
 #include "platform/FolderLock.h"
 #include "platform/Folders.h"
 #include "platform/Platform.h"
-#include "platform/headless/RequestLog.h"
+#include "platform/headless/HeadlessOnline.h"
 
 namespace dudezaru {
 
@@ -19,6 +19,8 @@ public:
         ScreenSize screen{};
         /// The wall clock at the start, in milliseconds since 1970: a Monday in 2026, 10:00 UTC.
         double now = 1'772'445'600'000;
+        LoginAnswer login = LoginAnswer::Cancel;
+        OnlineOptions online{};
     };
 
     explicit HeadlessDevice(Options options);

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "state/GameContext.h"
+
+namespace dudezaru {
+
+/// Brings the menu's two switches to life: `cmdSound` for effects and voice, `cmdMusic` for music.
+/// Each choice is saved at the tap.
+void wireSoundSwitches(const GameContext& game, Clip& shop);
+
+} // namespace dudezaru

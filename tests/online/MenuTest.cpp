@@ -1,0 +1,161 @@
+#include "online/OnlineSupport.h"
+#include "platform/online/LocalProfiles.h"
+
+namespace dudezaru {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+TEST(Menu, TheSwitchesSaveAtOnceAndComeBackAsLeft) {
+    Player player;
+    enterWithPet(player);
+    tapInMenu(player, "cmdMusic");
+    player.requests();
+    player.tap("barra.shop.cmdMusic");
+    EXPECT_THAT(player.soundsPlayed(), ElementsAre("_tap", "sSottofondo"));
+    player.tap("barra.shop.cmdSound");
+    player.tap("barra.shop.cmdMusic");
+    EXPECT_THAT(player.soundsPlayed(), ElementsAre());
+
+    player.restart();
+    openRoom(player);
+    EXPECT_THAT(player.soundsPlayed(), Not(Contains("sSottofondo")));
+    EXPECT_EQ(player.clip("barra.shop.cmdSound").frame(), 2);
+    tapInMenu(player, "cmdSound");
+    EXPECT_TRUE(player.sho().get(key::SOUND));
+}
+
+TEST(Menu, ShowsWhoThePetIsAndLeadsToTheCity) {
+    Player player(signedIn());
+    player.wait(10ms);
+    givePet(player);
+    player.sho().set(key::isFemmina, true);
+    player.sho().set(key::isGay, true);
+    openRoom(player);
+    EXPECT_EQ(player.clip("barra.shop.sesso").frame(), 4);
+    EXPECT_EQ(player.clip("barra.shop.txtNomeFB.txt").text(), "Test Player");
+    const auto topics = asked(player, "push");
+    ASSERT_EQ(topics.size(), 2U);
+    EXPECT_EQ(topics[1].text("topic"), "PMB1001");
+
+    tapInMenu(player, "cmdCity");
+    EXPECT_TRUE(player.sees("citta"));
+    EXPECT_EQ(player.clip("barra.shop.cmdCity").frame(), 2);
+    player.wait(250ms);
+    EXPECT_EQ(player.clip("barra.shop.cmdCity").frame(), 1);
+}
+
+TEST(Earn, EachActionPaysAsOftenAsItMay) {
+    Player player(signedIn());
+    enterWithPet(player);
+    player.sho().set(key::level, 20);
+    tapInMenu(player, "cmdGuadagna");
+    const auto tapAll = [&] {
+        for (const std::string button :
+             {"cmdLike", "cmdFollow", "cmdVideo", "cmdPost", "inviteFriends"}) {
+            player.tap("barra.shop.get_." + button);
+            player.wait(10ms);
+        }
+        return std::pair{player.sho().get(key::gemme) - 3, player.sho().get(key::soldi) - 120};
+    };
+    EXPECT_EQ(tapAll(), std::pair(3, 64));
+    EXPECT_EQ(tapAll(), std::pair(3, 68));
+    player.wait(6s);
+    EXPECT_TRUE(player.sees("barra.shop.get_.noInvite"));
+
+    player.skip(24h);
+    player.wait(6s);
+    EXPECT_FALSE(player.sees("barra.shop.get_.noInvite"));
+    EXPECT_EQ(tapAll(), std::pair(4, 132));
+}
+
+TEST(LevelPopup, OnlyItsOwnCompletedSharePays) {
+    Player player({.login = LoginAnswer::Local});
+    player.wait(1s);
+    player.tap("socialSheet.card.cmdCancel");
+    enterWithPet(player);
+    player.sho().set(key::xp, 99);
+    tapInMenu(player, "cmdGuadagna");
+    player.tap("barra.shop.get_.cmdLike");
+    const int coins = player.sho().get(key::soldi);
+    const auto shareThen = [&](const std::string& button, const std::string& typed = {}) {
+        player.wait(1s);
+        player.tap("popUpLevel.cmdShareLevel");
+        player.wait(1s);
+        if (!typed.empty()) {
+            player.type(typed);
+        }
+        player.tap("socialSheet.card." + button);
+        return player.sho().get(key::soldi) - coins;
+    };
+    EXPECT_EQ(shareThen("cmdOk", "Ada"), 0) << "the first tap only signs in";
+    EXPECT_EQ(shareThen("cmdCancel"), 0);
+    EXPECT_EQ(shareThen("cmdOk"), 60);
+    EXPECT_FALSE(player.sees("popUpLevel"));
+}
+
+TEST(NamePopup, TakesASoundNameAndPostsTheBirthPhoto) {
+    const RunningServer server;
+    Player player(signedIn(server.url));
+    player.wait(10ms);
+    givePet(player);
+    player.sho().setValue("nome", {});
+    openRoom(player);
+    player.until("popUpNome.cmdSi", 10s);
+    EXPECT_NE(player.clip("popUpNome.txtnome.txt").text(), "");
+
+    player.type("$\n");
+    player.tap("popUpNome.cmdSi");
+    EXPECT_TRUE(player.sees("popUpNome"));
+    player.type("é$<b>" + std::string(40, 'w'));
+    player.tap("popUpNome.cmdSi");
+    EXPECT_EQ(player.sho().get(key::nome), "é<b>" + std::string(20, 'w'));
+    EXPECT_EQ(player.clip("barra.shop.txtNome.txt").text(), "É<B>" + std::string(20, 'W'));
+
+    const auto photo = server.folder.path() / "photos" / "dudezaru-1.png";
+    player.wait(2900ms);
+    EXPECT_FALSE(exists(photo));
+    player.wait(200ms);
+    EXPECT_TRUE(exists(photo));
+    EXPECT_EQ(asked(player, "request").back().text("message"),
+              "Pomberl! " + player.sho().get(key::nome) + " is born! #Dudezaru");
+    EXPECT_TRUE(player.sees("barra") && player.sees("_tutorial"));
+    EXPECT_FALSE(player.sees("corniceFoto"));
+}
+
+TEST(Telephone, TheFirstFriendPickedGetsTheVisitRequest) {
+    const RunningServer server;
+    Player player({.login = LoginAnswer::Local, .online = {.server = server.url}});
+    player.wait(1s);
+    player.type("Ada");
+    player.tap("socialSheet.card.cmdOk");
+    enterWithPet(player);
+    const auto mailbox = [&](const char* name) {
+        player.wait(10ms);
+        return fetch(server.url, {.path = "/dudezaru/PMB" + profileNamed(name)->id + "/msg.json"})
+            .body;
+    };
+    const std::string text =
+        R"("text":"SEILIBERO?$.$)" + profileNamed("ADA")->id + R"($.$BIBO$.$Ada"})";
+
+    player.tap("telefono");
+    player.wait(1s);
+    player.type("Ben");
+    player.tap("socialSheet.card.cmdAdd");
+    player.type("Cleo");
+    player.tap("socialSheet.card.cmdOk");
+    EXPECT_EQ(mailbox("Ben"), R"({"sequence":0,)" + text);
+    EXPECT_EQ(mailbox("Cleo"), "null");
+
+    player.tap("telefono");
+    player.wait(1s);
+    player.tap("socialSheet.card.friend1");
+    player.tap("socialSheet.card.cmdOk");
+    EXPECT_EQ(mailbox("Cleo"), R"({"sequence":1,)" + text);
+    EXPECT_EQ(player.sho().get(key::soldi), 120);
+}
+
+} // namespace
+} // namespace dudezaru

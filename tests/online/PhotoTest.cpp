@@ -1,0 +1,72 @@
+#include "online/OnlineSupport.h"
+
+namespace dudezaru {
+namespace {
+
+/// The height of the one photo shared since the log was last read, which must exist as a file.
+int sharedHeight(Player& player) {
+    const auto shares = asked(player, "share");
+    if (shares.size() != 1 || !std::filesystem::exists(shares[0].text("file"))) {
+        return 0;
+    }
+    return shares[0].fields.at("height").valueOr(0);
+}
+
+TEST(PhotoFrame, BothFormsAreSharedAndTheRoomComesBack) {
+    Player::Options options = signedIn();
+    options.screen = {540, 960};
+    Player player(options);
+    enterWithPet(player);
+    tapInMenu(player, "cmdPhoto");
+    EXPECT_EQ(player.clip("corniceFoto.txtNote.txt").text(), "Bibo # 2 Mar 2026");
+    player.tap("corniceFoto.cmdRoll");
+    player.wait(1600ms);
+    EXPECT_EQ(sharedHeight(player), 690);
+    EXPECT_FALSE(player.sees("corniceFoto"));
+
+    tapInMenu(player, "cmdPhoto");
+    player.tap("corniceFoto.cmdGrande");
+    EXPECT_NEAR(player.clip("corniceFoto.cmdRoll").y(), -457.8, 0.1);
+    player.tap("corniceFoto.cmdRoll");
+    player.wait(1600ms);
+    EXPECT_EQ(sharedHeight(player), 960);
+
+    tapInMenu(player, "cmdPhoto");
+    EXPECT_FALSE(player.sees("corniceFoto.logoBigFoto"));
+    player.tap("corniceFoto.cmdPiccolo");
+    player.tap("corniceFoto.cmdAnnulla");
+    EXPECT_FALSE(player.sees("corniceFoto"));
+}
+
+TEST(Selfie, TheCameraPictureReachesThePreviewAndIsShared) {
+    Player player(signedIn());
+    enterWithPet(player);
+    player.swipe("sfondo", Direction::Left);
+    player.wait(1s);
+    tapInMenu(player, "cmdSelfie");
+    player.wait(1s);
+    EXPECT_EQ(player.clip("sfondo").frame(), 1);
+    EXPECT_EQ(player.clip("Pomberl").position(), (Point{25, 692}));
+
+    player.tap("barraZelfie.cmdScatta");
+    player.wait(1200ms);
+    EXPECT_EQ(asked(player, "closeCamera").size(), 1U);
+    EXPECT_EQ(player.clip("Pomberl").position(), (Point{242, 560}));
+    EXPECT_EQ(player.screenshot().at(400, 250) & 0xFFFFU, 0xA0E0U) << "the stand-in camera's wash";
+
+    player.tap("fotoScattata.cmdOk");
+    EXPECT_EQ(sharedHeight(player), 960);
+    EXPECT_TRUE(player.sees("barra"));
+    EXPECT_FALSE(player.sees("fotoScattata"));
+}
+
+TEST(Selfie, DoesNotOpenWithoutACamera) {
+    Player player({.online = {.camera = "nosuchsource"}});
+    enterWithPet(player);
+    tapInMenu(player, "cmdSelfie");
+    EXPECT_FALSE(player.sees("barraZelfie"));
+    EXPECT_TRUE(player.sees("barra.shop"));
+}
+
+} // namespace
+} // namespace dudezaru

@@ -9,9 +9,6 @@ struct Online {
     explicit Online(const GameContext& game)
         : banner(game), sync(game, banner), login(game, banner, sync) {}
 
-    /// For the Play button.
-    void leaveStartScreen() { login.leaveStartScreen(); }
-
     SyncBanner banner;
     CloudSync sync;
     Login login;

@@ -48,9 +48,8 @@ MainScene::MainScene(Platform& platform)
     sho_.prepareForStart();
     flags_.userFbID = sho_.get(key::userFbID);
 
-    // With no login to wait for, Play shows at once.
-    game_.root["testoPrimoAvvio"].hide();
-    game_.root["cmdPlay"].show();
+    title_.leaving.connect([this] { online_.login.leaveStartScreen(); });
+    online_.login.start();
 
     sounds_.startMusicIfOn();
 }

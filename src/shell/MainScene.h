@@ -1,5 +1,6 @@
 #pragma once
 
+#include "online/Online.h"
 #include "shell/NewPetScreen.h"
 #include "shell/TitleScreen.h"
 #include "state/GameContext.h"
@@ -28,6 +29,7 @@ private:
     const GameContext game_;
 
     TitleScreen title_{game_};
+    Online online_{game_};
     std::optional<NewPetScreen> newPet_;
     std::unique_ptr<RoomFeatures> room_;
 };

@@ -2,6 +2,7 @@
 
 #include "city/City.h"
 #include "games/Games.h"
+#include "online/OnlineRoom.h"
 #include "pet/Home.h"
 
 namespace dudezaru {
@@ -18,14 +19,16 @@ Clip& openScene(Platform& platform, const Texts& texts) {
 } // namespace
 
 struct MainScene::RoomFeatures {
-    explicit RoomFeatures(const GameContext& game)
-        : home(game), city(game, home), games(game, home, buildSettings()) {
-        game.root["barra.shop.cmdCity"].onRelease([this] { city.fcmdCity(); });
+    RoomFeatures(const GameContext& game, Online& account)
+        : home(game), city(game, home), games(game, home, buildSettings()),
+          online(game, account, home) {
+        online.cityWanted().connect([this] { city.fcmdCity(); });
     }
 
     Home home;
     City city;
     Games games;
+    OnlineRoom online;
 };
 
 MainScene::MainScene(Platform& platform)
@@ -60,7 +63,7 @@ void MainScene::openRoom() {
     game_.root.stop();
     game_.platform.art.release("title/");
     game_.platform.art.release("story/");
-    room_ = std::make_unique<RoomFeatures>(game_);
+    room_ = std::make_unique<RoomFeatures>(game_, online_);
 }
 
 } // namespace dudezaru

@@ -19,6 +19,7 @@ TEST(Menu, TheSwitchesSaveAtOnceAndComeBackAsLeft) {
     player.tap("barra.shop.cmdMusic");
     EXPECT_THAT(player.soundsPlayed(), ElementsAre());
 
+    player.background();
     player.restart();
     openRoom(player);
     EXPECT_THAT(player.soundsPlayed(), Not(Contains("sSottofondo")));

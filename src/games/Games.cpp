@@ -26,6 +26,11 @@ Games::Games(const GameContext& game, Home& home, const BuildSettings& settings)
 
 void Games::offer(Page page, std::string_view clipName, Anchor anchor, Signal<>& exitRequested) {
     Clip& clip = root_[clipName];
+    launcher_.pageShown.connect([page, &clip](Page shown) {
+        if (shown == page) {
+            clip.preload();
+        }
+    });
     launcher_.gameChosen.connect([this, page, &clip, anchor](Page chosen) {
         if (chosen == page) {
             frame_.enter(clip, anchor);

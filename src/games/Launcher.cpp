@@ -25,6 +25,7 @@ void Launcher::turnTo(Clip& launcher, std::size_t index) {
     shown_ = index;
     launcher["cmdGiocoInd"].setVisible(index > 0);
     launcher["cmdGiocoAva"].setVisible(index + 1 < offers_.size());
+    pageShown(offers_[index].page);
 }
 
 void Launcher::fcmdPlay() const {

@@ -13,6 +13,7 @@ public:
 
     Launcher(const GameContext& game, const BuildSettings& settings);
 
+    Signal<Page> pageShown;
     /// Play was tapped on the page of a game.
     Signal<Page> gameChosen;
     /// Play was tapped on a promotion. The address is empty if this device has no such store page.

@@ -30,6 +30,8 @@ void Arcade::enter() {
     }
 
     Clip& completato = puzzle_["completato"];
+    completato.preload();
+    puzzle_["stars"].preload();
     completato["cmdarccontinua"].onTap([this] { fcmdarccontinua(); });
     completato.whenMade("cmdgiocofinito",
                         [this](Clip& button) { button.onTap([this] { finished(); }); });

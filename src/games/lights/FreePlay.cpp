@@ -31,6 +31,7 @@ FreePlay::FreePlay(const GameContext& game, Clip& puzzle, LightsBoard& board,
 void FreePlay::enter(const FreeBoard& size) {
     board_.open(size.side, [this, &size] { controlla(size); });
     puzzle_[size.restartButton].onTap([this, &size] { creagioco(size); });
+    puzzle_["completato"].preload();
     puzzle_["completato.cmdarccontinua"].onTap([this] { puzzle_["completato"].hide(); });
     creagioco(size);
 }

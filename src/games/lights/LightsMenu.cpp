@@ -16,6 +16,7 @@ LightsMenu::LightsMenu(Clip& puzzle, LightsFiles& files) : puzzle_(puzzle), file
 void LightsMenu::enter() {
     wireTab("menuarcade", Panel::ArcadeComes, Panel::Arcade);
     wireTab("menufree", Panel::FreePlayComes, Panel::FreePlay);
+    puzzle_["princ"].preload();
     puzzle_["princ"].whenMade("arcade", [this](Clip& arcade) { setUpArcadePanel(arcade); });
     puzzle_["princ"].onFrame(Panel::FreePlayComes, [this] { setUpFreePanel(); });
 

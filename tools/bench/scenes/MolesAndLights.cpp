@@ -1,34 +1,44 @@
 #include "bench/Scene.h"
 #include "drive/GameMoves.h"
 
+#include <thread>
+
 namespace dudezaru::bench {
 namespace {
 
-void openMoles(Player& player) {
+void goToTheTv(Player& player) {
     givePet(player);
     openRoom(player);
-    openGame(player, Launcher::Page::Mole);
+    openLauncher(player);
 }
 
-void openLights(Player& player) {
-    givePet(player);
-    openRoom(player);
-    openGame(player, Launcher::Page::Lights);
+/// Turns to the second page, or there and back, and takes a moment to look at it before Play.
+void choose(Player& player, Launcher::Page page) {
+    player.tap("schermoTV.launcher.cmdGiocoAva");
+    if (page == Launcher::Page::Mole) {
+        player.tap("schermoTV.launcher.cmdGiocoInd");
+    }
+    player.wait(kDisplayFrame);
+    // The wait is real, because pictures are drawn ahead on another thread.
+    std::this_thread::sleep_for(700ms);
+    player.tap("schermoTV.launcher.cmdPlay");
+    player.wait(1s);
 }
 
 void playHardMatch(Player& player) {
+    choose(player, Launcher::Page::Mole);
     player.tap("talpagame.cmdDifficile");
     player.tap("talpagame.cmdNewGame");
     whackMoles(player);
 }
 
 void playArcadeLevels(Player& player) {
+    choose(player, Launcher::Page::Lights);
     for (const char* button : {"lightsgame.menuarcade", "lightsgame.princ.arcade.cmdArcade"}) {
-        player.wait(1s);
         player.tap(button);
+        player.wait(1s);
     }
     for (int level = 1; level <= 5; ++level) {
-        player.wait(500ms);
         solveLights(player, 5);
         player.wait(1s);
         player.tap("lightsgame.completato.cmdarccontinua");
@@ -36,8 +46,8 @@ void playArcadeLevels(Player& player) {
 }
 
 const bool kAdded = addScenes({
-    {"mole_match", openMoles, playHardMatch},
-    {"lights_arcade", openLights, playArcadeLevels},
+    {"mole_match", goToTheTv, playHardMatch},
+    {"lights_arcade", goToTheTv, playArcadeLevels},
 });
 
 } // namespace

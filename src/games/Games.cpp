@@ -18,6 +18,10 @@ Games::Games(const GameContext& game, Home& home, const BuildSettings& settings)
     launcher_.gameChosen.connect([this](Page page) {
         if (page == Page::Lights) {
             lights_.playIntro();
+        } else if (page == Page::Flying) {
+            flying_.preload();
+        } else if (page == Page::Car) {
+            car_.preload();
         }
     });
     launcher_.promotionChosen.connect(

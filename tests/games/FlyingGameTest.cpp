@@ -203,15 +203,6 @@ TEST_F(Flight, TheMusicSwitchOutlastsARestart) {
 }
 
 TEST_F(Flight, ACostumeIsWornOnlyOnceItIsWon) {
-    // A best score that the next crash finds good for the second costume.
-    player.restart();
-    {
-        Store file(player.platform().dataFolder, FlyingSave::kName);
-        file.setValue("highScore", 20);
-        file.flush();
-    }
-    open();
-
     tap("cmdCostumeIndietro");
     tap("cmdCostumeAvanti");
     EXPECT_TRUE(part("costumi.lucchetto").visible());
@@ -219,6 +210,7 @@ TEST_F(Flight, ACostumeIsWornOnlyOnceItIsWon) {
     EXPECT_EQ(part("mosca").frame(), 1);
 
     tap("cmdBuzzlyStart");
+    flyTo(player, 20);
     giveUp();
     tap("cmdBuzzlyMenu");
     EXPECT_FALSE(part("costumi.lucchetto").visible());

@@ -34,9 +34,10 @@ void measure(benchmark::State& state, const Scene& scene, ScreenSize screen) {
     constexpr std::size_t kFramesToAVectorDrawing = 120;
     while (state.KeepRunning()) {
         Player player({.screen = screen});
-        scene.prepare(player);
         Image pixels(screen.width, screen.height);
+        // Made first, so that it hears of what the game asks to have drawn ahead.
         Painter painter(player.platform().stage, Canvas::over(pixels));
+        scene.prepare(player);
         painter.paint();
 
         std::vector<double> frames;

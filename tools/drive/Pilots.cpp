@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace dudezaru {
 namespace {
@@ -22,19 +23,61 @@ double nearestIn(Player& player, int lane) {
     return nearest;
 }
 
-/// The y of the lower edge of the opening that the fly comes to next.
-double nextSill(Player& player) {
-    constexpr double kBehind = 144;
-    double nearest = 790;
-    double sill = 600;
-    for (const char* name : {"buzzlygame.inf1", "buzzlygame.inf2", "buzzlygame.inf3"}) {
-        if (const Clip& lower = player.clip(name); lower.x() > kBehind && lower.x() < nearest) {
-            nearest = lower.x();
-            sill = lower.y();
+/// Looks ahead through the obstacles now on their way, a glance at a time.
+class FlightPlan {
+public:
+    static constexpr Millis kGlance = 50ms;
+
+    /// The fly's last flap: its y then, and the glance at which it came, 0 being now.
+    struct Flap {
+        int y;
+        int glance;
+        auto operator<=>(const Flap&) const = default;
+    };
+
+    explicit FlightPlan(Player& player) {
+        for (const char* name : {"buzzlygame.inf1", "buzzlygame.inf2", "buzzlygame.inf3"}) {
+            if (const Clip& lower = player.clip(name); player.game().tweens.running(lower)) {
+                sills_.push_back(lower.position() - Point{player.clip("buzzlygame.mosca").x(), 0});
+            }
         }
     }
-    return sill;
-}
+
+    /// True if the fly can get through without a flap before the glance `next`.
+    bool survives(Flap last, int next) {
+        constexpr int kHorizon = 44;
+        const double y = heightAt(last, next);
+        if (!clear(y, next) || !tried_.emplace(Flap{last.y / 4, last.glance}, next).second) {
+            return false;
+        }
+        return next == kHorizon || survives(last, next + 1) ||
+               (y > 0 && survives({static_cast<int>(y), next}, next + 1));
+    }
+
+private:
+    static double heightAt(Flap last, int glance) {
+        const Millis since = (glance - last.glance) * kGlance;
+        return since < 270ms
+                   ? last.y - 135 * eased(Ease::SineOut, since / 270ms)
+                   : last.y - 135 +
+                         1135 * eased(Ease::SineIn, std::min((since - 270ms) / 1070ms, 1.0));
+    }
+
+    bool clear(double y, int glance) const {
+        constexpr double kPerGlance = 13;
+        constexpr double kReach = 118;
+        constexpr double kBody = 48;
+        // With nothing in sight, mid-height is within reach of any opening.
+        return y < (sills_.empty() ? 600 : 880) && std::ranges::none_of(sills_, [&](Point sill) {
+                   return std::abs(sill.x - glance * kPerGlance) < kReach &&
+                          (y > sill.y - kBody || y < sill.y - 281 + kBody);
+               });
+    }
+
+    /// The middle of each opening's lower edge, with x counted from the fly.
+    std::vector<Point> sills_;
+    std::set<std::pair<Flap, int>> tried_;
+};
 
 } // namespace
 
@@ -56,15 +99,18 @@ void dodgeTraffic(Player& player, Millis span) {
 }
 
 void flyTo(Player& player, int points) {
-    constexpr double kClearance = 70;
-    constexpr Millis kQuickestTaps = 7 * kDisplayFrame;
     const Clip& score = player.clip("buzzlygame.txtBuzzlyPunt.txt");
+    const auto flap = [&] {
+        player.tap(Point{320, 800});
+        return FlightPlan::Flap{static_cast<int>(player.clip("buzzlygame.mosca").y()), 0};
+    };
+    FlightPlan::Flap last = flap();
     while (player.sees("buzzlygame.cmdPause") && std::stoi(score.text()) < points) {
-        const bool low = player.clip("buzzlygame.mosca").y() > nextSill(player) - kClearance;
-        if (low) {
-            player.tap(Point{320, 800});
+        if (!FlightPlan(player).survives(last, 1)) {
+            last = flap();
         }
-        player.wait(low ? kQuickestTaps : kDisplayFrame);
+        player.wait(FlightPlan::kGlance);
+        --last.glance;
     }
 }
 

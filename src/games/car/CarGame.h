@@ -14,6 +14,8 @@ class CarGame {
 public:
     CarGame(const GameContext& game, Speech& speech);
 
+    /// Has the moving road drawn ahead, so that the first race starts without a stall.
+    void preload() { strada_.preload(); }
     /// Ends the race, if one is running: its coins replace the pot and a new record is stored.
     void carGameover();
 

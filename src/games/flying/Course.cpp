@@ -34,7 +34,8 @@ Course::Course(const GameContext& game, Clip& buzzlygame, double offset)
     : tweens_(game.tweens), random_(game.random), scheduler_(game.scheduler),
       sfn_(buzzlygame["sfn"]), strips_{{{&buzzlygame["sfnSu"], 1},
                                         {&buzzlygame["sfnMezzo"], 0.4},
-                                        {&buzzlygame["sfnGiu"], 1}}} {
+                                        {&buzzlygame["sfnGiu"], 1}}},
+      nextScenery_(nRandom(random_, 1, sfn_.frames())) {
     for (const auto& [clip, pace] : strips_) {
         const bool atTop = clip->y() < Stage::kHeight / 2;
         clip->setY(clip->y() + (atTop ? -offset : offset));
@@ -46,7 +47,8 @@ Course::Course(const GameContext& game, Clip& buzzlygame, double offset)
 }
 
 void Course::setAmbientazione() {
-    ambientazione_ = nRandom(random_, 1, sfn_.frames(), ambientazione_);
+    ambientazione_ = nextScenery_;
+    nextScenery_ = nRandom(random_, 1, sfn_.frames(), ambientazione_);
     sfn_.gotoAndStop(ambientazione_);
     for (const Strip& strip : strips_) {
         strip.clip->gotoAndStop(ambientazione_);
@@ -54,9 +56,9 @@ void Course::setAmbientazione() {
 }
 
 void Course::preload() {
-    sfn_.preload();
+    sfn_.preload(nextScenery_, nextScenery_);
     for (const Strip& strip : strips_) {
-        strip.clip->preload();
+        strip.clip->preload(nextScenery_, nextScenery_);
     }
 }
 

@@ -17,7 +17,7 @@ public:
 
     /// Changes to another scenery, drawn at random.
     void setAmbientazione();
-    /// Has every scenery drawn ahead, so that a change of scenery does not stall.
+    /// Has the next scenery drawn ahead, so that the change does not stall.
     void preload();
 
     /// Clears the screen of obstacles and sets the course moving, the first pair one delay away.
@@ -56,8 +56,9 @@ private:
     Clip& sfn_;
     std::array<Strip, 3> strips_;
     std::deque<Pair> pairs_;
-    /// 1 to 5; 0 before the first is drawn.
+    /// 1 to 5.
     int ambientazione_ = 0;
+    int nextScenery_;
 };
 
 } // namespace dudezaru

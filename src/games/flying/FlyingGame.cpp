@@ -102,9 +102,6 @@ void FlyingGame::ftimerAnimazioneIniziale() {
     if (!clip_.onShow()) {
         return;
     }
-    if (!std::exchange(preloaded_, true)) {
-        course_.preload();
-    }
     fly_.bob(commutazioneAnimazioneIniziale_);
     commutazioneAnimazioneIniziale_ = !commutazioneAnimazioneIniziale_;
 }
@@ -125,6 +122,7 @@ void FlyingGame::startBuzzlyGame() {
     enter(State::Running);
     timerAnimazioneIniziale_.stop();
     course_.setAmbientazione();
+    course_.preload();
     fly_.reset();
     fly_.flap();
     playSong();

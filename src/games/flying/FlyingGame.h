@@ -12,6 +12,9 @@ class FlyingGame {
 public:
     explicit FlyingGame(const GameContext& game);
 
+    /// Has the scenery of the first flight drawn ahead.
+    void preload() { course_.preload(); }
+
     /// The Exit button of the menu.
     Signal<> exitRequested;
 
@@ -57,7 +60,6 @@ private:
     int buzzlyPunteggio_ = 0;
     /// The next bob in the menu goes down.
     bool commutazioneAnimazioneIniziale_ = true;
-    bool preloaded_ = false;
 
     Timer timerAnimazioneIniziale_;
     Timer timerBuzzlyPunt_;

@@ -76,7 +76,6 @@ TEST_F(Flight, TwoFlightsFromTheTvArePaidOutTogether) {
 
     tap("cmdBuzzlyRetry");
     EXPECT_NE(part("sfn").frame(), scenery);
-    flyTo(player, 4);
     EXPECT_EQ(part("txtBuzzlyPunt.txtH").text(), "5");
     flyTo(player, 7);
     EXPECT_EQ(part("txtBuzzlyPunt.txtH").text(), "7");

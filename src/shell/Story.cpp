@@ -24,6 +24,14 @@ Story::Story(const GameContext& game) : game_(game), storia_(game.root["_storia"
     open();
 }
 
+void Story::preload(const GameContext& game) {
+    Clip& scene = game.root.add("story/harmony.svg");
+    // Where it will stand once the stage is centred.
+    scene.setY(-game.stage.extraHeight() / 2);
+    scene.preload();
+    scene.remove();
+}
+
 void Story::open() {
     game_.stage.setAnchor(Anchor::Centre);
     game_.stage.setColor(kDuringStory);
@@ -32,10 +40,7 @@ void Story::open() {
 
     Clip& opening = storia_["_graf"];
     showCaption(opening, 1);
-    opening.onFrame(Opening::FirstVoice, [this, &opening] {
-        speak(1);
-        opening.preload(Opening::FirstVoice, Opening::FirstVoice);
-    });
+    opening.onFrame(Opening::FirstVoice, [this] { speak(1); });
     opening.onFrame(Opening::LastStop, [&opening] {
         opening.preload(Opening::SecondCaption, Opening::SecondCaption);
     });

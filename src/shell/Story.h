@@ -13,6 +13,9 @@ public:
 
     explicit Story(const GameContext& game);
 
+    /// Draws the first scene ahead, while the start screen still shows.
+    static void preload(const GameContext& game);
+
     /// Fires a few seconds before `ended`: time to draw ahead what comes next.
     Signal<> ending;
     Signal<> ended;

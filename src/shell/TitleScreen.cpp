@@ -1,6 +1,7 @@
 #include "shell/TitleScreen.h"
 
 #include "pet/needs/NeedRecord.h"
+#include "shell/Story.h"
 
 #include <array>
 
@@ -28,6 +29,8 @@ constexpr Millis kZoomTime = 800ms;
 TitleScreen::TitleScreen(const GameContext& game) : game_(game), vaiInMain_(game.scheduler) {
     showLanguage();
     animate();
+    // After the first frame, and while nothing moves yet.
+    game.root["logo"].after(500ms, [this] { preloadNext(); });
 
     const bool firstStart = !game.sho.hasNeeds();
     game.root["testoPrimoAvvio"].setVisible(firstStart);
@@ -58,6 +61,14 @@ void TitleScreen::animate() const {
                         {.time = 2s, .ease = Ease::ElasticOut, .delay = 2s});
     game_.tweens.to(paesaggio, Prop::Y, 776,
                     {.time = 2500ms, .ease = Ease::StrongOut, .delay = 1400ms});
+}
+
+void TitleScreen::preloadNext() const {
+    if (game_.sho.hasPet()) {
+        game_.root.preload(Screen::Room, Screen::Room);
+    } else {
+        Story::preload(game_);
+    }
 }
 
 void TitleScreen::fcmdPlay() {

@@ -16,6 +16,8 @@ public:
 private:
     void showLanguage() const;
     void animate() const;
+    /// Draws ahead the screen that Play will lead to.
+    void preloadNext() const;
     /// Leads to the room if the record holds a pet, and else to the story.
     void fcmdPlay();
     void zoomIntoRoom();

@@ -29,6 +29,19 @@ TEST(TitleScreen, SpeaksTheDevicesLanguage) {
     }
 }
 
+TEST(TitleScreen, AFirstStartHoldsPlayBackUntilTheLoginAnswers) {
+    Player player;
+    EXPECT_TRUE(player.sees("testoPrimoAvvio"));
+    EXPECT_FALSE(player.sees("cmdPlay"));
+
+    player.wait(5s);
+    EXPECT_FALSE(player.sees("testoPrimoAvvio"));
+    EXPECT_TRUE(player.spotOn("cmdPlay"));
+    for (const char* clear : {"cmdPlay", "logo"}) {
+        EXPECT_FALSE(player.clip("popUpNoFacebook").overlaps(player.clip(clear))) << clear;
+    }
+}
+
 TEST(TitleScreen, PlayAppliesTheTimeAwayAndZoomsIntoTheRoom) {
     Player player;
     givePet(player);

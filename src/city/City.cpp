@@ -31,14 +31,13 @@ City::City(const GameContext& game, Home& home)
     citta_.onFrame(CityPage::Map, [this] { layOutMap(); });
     citta_.onFrame(CityPage::Market, [this] { market_.layOut(); });
     citta_.onFrame(CityPage::Pharmacy, [this] { pharmacy_.layOut(); });
-    citta_.onFrame(CityPage::Lobby, [this] {
-        citta_["cmdGotoNegozio"].onTap([this] { go(CityPage::ClothesMenu); });
-    });
+    citta_.onFrame(CityPage::Lobby, [this] { layOutLobby(); });
     citta_.onFrame(CityPage::ClothesMenu, [this] { clothesShop_.layOutMenu(); });
 
     lift(game, citta_, {"barraCitta"});
     citta_["barraCitta.cmdEsci"].onTap([this] { back(); });
     layOutMap();
+    citta_.preload(CityPage::Map, CityPage::Map);
 }
 
 void City::fcmdCity() {
@@ -49,6 +48,7 @@ void City::fcmdCity() {
     gemmePrimaDiCitta_ = game_.sho.get(key::gemme);
     menu.hide();
     citta_.show();
+    citta_.preload(CityPage::Market, CityPage::Lobby);
     fish_.iniziaAnimazionePesce();
     if (!game_.platform.facts.iOS) {
         anyKey_ = game_.stage.keyPressed.connect([this](KeyPress) { back(); });
@@ -71,6 +71,12 @@ void City::layOutMap() {
     guidaCittaVista_ = true;
     citta_["gotoPomberl"].onTap([this] { fTornaDaPomberl(); });
     till_.updateSoldi();
+}
+
+void City::layOutLobby() {
+    citta_["cmdGotoNegozio"].onTap([this] { go(CityPage::ClothesMenu); });
+    citta_.preload(CityPage::ClothesMenu, CityPage::Glasses);
+    game_.root["sfondo"].preload(Room::Fitting, Room::Fitting);
 }
 
 void City::back() {

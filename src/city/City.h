@@ -24,6 +24,7 @@ public:
 private:
     void go(CityPage page);
     void layOutMap();
+    void layOutLobby();
     /// One page back, for the bar's exit button and for any key.
     void back();
     void fcmdBackToCity();

@@ -20,6 +20,7 @@ Pharmacy::Pharmacy(const GameContext& game, Till& till, Progress& progress)
 void Pharmacy::layOut() {
     dottoressa_.attend(citta_["dottoressa"]);
     stockShelves(citta_, NUMMEDICINE, [this](int medicine) { visualizzaDettagli(medicine); });
+    panel().preload(1, 1);
     panel()["cmdAvanti"].onTap([this] { step(1); });
     panel()["cmdIndietro"].onTap([this] { step(-1); });
     panel()["cmdCompraMedicina"].onTap([this] { fcmdCompraMedicina(); });

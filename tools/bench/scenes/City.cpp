@@ -3,9 +3,13 @@
 namespace dudezaru::bench {
 namespace {
 
-void toMap(Player& player) {
+void toRoom(Player& player) {
     givePet(player);
     openRoom(player);
+}
+
+void toMap(Player& player) {
+    toRoom(player);
     openCity(player);
 }
 
@@ -16,6 +20,8 @@ void tapAndLook(Player& player, const std::string& button, Millis time) {
 
 /// The worst frame is the slowest first opening of a page.
 void openPages(Player& player) {
+    openCity(player);
+    player.wait(1500ms);
     for (const char* button :
          {"gotoMarket", "cmdBackToCity", "gotoFarmacia", "scaf01", "barraCitta.cmdEsci",
           "gotoEmporio", "cmdGotoNegozio", "cmdGotoOcchiali"}) {
@@ -51,7 +57,7 @@ void browseCatalogue(Player& player) {
 
 const bool kAdded = addScenes({
     {"city map", toMap, [](Player& player) { player.wait(11s); }},
-    {"city pages", toMap, openPages},
+    {"city pages", toRoom, openPages},
     {"city catalogue", toClothesMenu, browseCatalogue},
 });
 

@@ -59,6 +59,7 @@ void ClothesShop::layOutBrowser() {
     citta_[gemButton].onTap([this] { buyWithGem(); });
     fitting_.layOutTints(names.tints, [this](int tint) { pickTint(tint); });
     offer({kFirstOnSale});
+    citta_[fitting_.category().item].preload(kFirstOnSale + 1);
 }
 
 void ClothesShop::next() {

@@ -35,6 +35,21 @@ TEST(City, EveryPageCanBeUsedOnEveryScreenAndTheBackKeyLeadsHome) {
     }
 }
 
+TEST(City, LeavingChecksTheCloudOnlyAfterSpending) {
+    Shopper player({.login = LoginAnswer::Accept});
+    const auto leavingAsksTheServer = [&] {
+        player.wait(10s);
+        player.requests();
+        player.tap("citta.gotoPomberl");
+        player.wait(1s);
+        return std::ranges::count(player.requests(), "request", &Request::kind) > 0;
+    };
+    player.visit({"gotoMarket", "cmdBackToCity"});
+    EXPECT_FALSE(leavingAsksTheServer());
+    player.visit({"gotoMarket", "scaf01", "cmdBackToCity"});
+    EXPECT_TRUE(leavingAsksTheServer());
+}
+
 TEST(City, KeysDoNothingOnIos) {
     Shopper player({.facts = {.iOS = true}});
     player.visit({"gotoMarket"});

@@ -9,6 +9,7 @@ namespace dudezaru {
 class Shopper : public Player {
 public:
     explicit Shopper(Options options = {}) : Player(std::move(options)) {
+        until("cmdPlay", 10s);
         givePet(*this);
         openRoom(*this);
     }

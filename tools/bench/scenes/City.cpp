@@ -29,18 +29,14 @@ void openPages(Player& player) {
     }
 }
 
-void toClothesMenu(Player& player) {
-    toMap(player);
-    player.tap("citta.gotoEmporio");
-    player.tap("citta.cmdGotoNegozio");
-}
-
 void browseCatalogue(Player& player) {
     struct Browser {
         std::string button;
         std::string next;
         int models;
     };
+    tapAndLook(player, "gotoEmporio", 1s);
+    tapAndLook(player, "cmdGotoNegozio", 1s);
     for (const Browser& browser : {Browser{"Occhiali", "Occh", 30},
                                    {"Baffi", "Baffi", 13},
                                    {"Cappelli", "Cappello", 18},
@@ -58,7 +54,7 @@ void browseCatalogue(Player& player) {
 const bool kAdded = addScenes({
     {"city map", toMap, [](Player& player) { player.wait(11s); }},
     {"city pages", toRoom, openPages},
-    {"city catalogue", toClothesMenu, browseCatalogue},
+    {"city catalogue", toMap, browseCatalogue},
 });
 
 } // namespace

@@ -6,6 +6,13 @@ namespace dudezaru {
 
 GameFrame::GameFrame(const GameContext& game, Home& home) : game_(game), home_(home) {}
 
+void GameFrame::preload(Clip& clip, Anchor anchor) {
+    // Of a backdrop only the part on the screen is drawn, and the anchor decides which that is.
+    game_.stage.setAnchor(anchor);
+    clip.preload();
+    game_.stage.setAnchor(Anchor::Bottom);
+}
+
 void GameFrame::enter(Clip& clip, Anchor anchor) {
     gameMode(true);
     home_.pause.disattivaListner();

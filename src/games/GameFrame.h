@@ -12,6 +12,8 @@ class GameFrame {
 public:
     GameFrame(const GameContext& game, Home& home);
 
+    /// Has the pictures of a game that may be opened next drawn ahead.
+    void preload(Clip& clip, Anchor anchor);
     /// Pauses the home and shows the game's clip.
     void enter(Clip& clip, Anchor anchor);
     /// Hides the game's clip, pays the pot out and resumes the home.

@@ -30,9 +30,9 @@ Games::Games(const GameContext& game, Home& home, const BuildSettings& settings)
 
 void Games::offer(Page page, std::string_view clipName, Anchor anchor, Signal<>& exitRequested) {
     Clip& clip = root_[clipName];
-    launcher_.pageShown.connect([page, &clip](Page shown) {
+    launcher_.pageShown.connect([this, page, &clip, anchor](Page shown) {
         if (shown == page) {
-            clip.preload();
+            frame_.preload(clip, anchor);
         }
     });
     launcher_.gameChosen.connect([this, page, &clip, anchor](Page chosen) {

@@ -8,6 +8,8 @@ namespace dudezaru {
 enum class Room { Living = 1, Kitchen, Bathroom, Bedroom, Games, Toilet, Fitting };
 
 Room currentRoom(Clip& root);
+/// The next (1) or the previous (-1) room in the ring of five.
+Room neighbour(Room room, int step);
 /// The city covers the room, while the pet lives on behind it.
 bool cityOpen(Clip& root);
 

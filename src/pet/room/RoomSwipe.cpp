@@ -8,12 +8,6 @@ namespace {
 constexpr std::array kSurfaces{"sfondo",    "luceBianca", "lavandino",  "tavolo",   "divano",
                                "nuvoletta", "lampada",    "guardaroba", "_tutorial"};
 
-/// The room `steps` further on in the ring of five.
-Room neighbour(Room room, int steps) {
-    constexpr int kRing = static_cast<int>(Room::Games);
-    return static_cast<Room>((static_cast<int>(room) - 1 + steps + kRing) % kRing + 1);
-}
-
 } // namespace
 
 RoomSwipe::RoomSwipe(const GameContext& game, const Pet& pet, Rooms& rooms, Pause& pause)

@@ -36,7 +36,7 @@ constexpr double kPhotoFrameX = 118.8;
 
 Rooms::Rooms(const GameContext& game, Figure& figure)
     : game_(game), figure_(figure), Hguardaroba_(game, "Hguardaroba"), Hlampada_(game, "Hlampada"),
-      Hplay_(game, "Hplay") {}
+      Hplay_(game, "Hplay"), lookAhead_(game.scheduler) {}
 
 void Rooms::enter(Room room) {
     game_.root["sfondo"].gotoAndStop(room);
@@ -48,6 +48,22 @@ void Rooms::gestisciAmbientazione() {
     placeProps(room);
     placePet(room);
     laidOut(room);
+    if (room <= Room::Games) {
+        // Not at once: the first picture of this room is work enough for one frame.
+        lookAhead_.once(100ms, [this, room] {
+            preload(neighbour(room, 1));
+            preload(neighbour(room, -1));
+        });
+    }
+}
+
+void Rooms::preload(Room room) {
+    game_.root["sfondo"].preload(room, room);
+    for (const Furniture& furniture : kFurniture) {
+        if (furniture.room == room) {
+            game_.root[furniture.name].preload(1, 1);
+        }
+    }
 }
 
 void Rooms::placeProps(Room room) {

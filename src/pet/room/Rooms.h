@@ -16,6 +16,8 @@ public:
     void enter(Room room);
     /// Lays out the room that shows; doing it twice is the same as once.
     void gestisciAmbientazione();
+    /// Has the pictures of a room that may come next drawn ahead.
+    void preload(Room room);
     /// True while the pet stands aside, at the kitchen table.
     bool spostato() const { return spostato_; }
 
@@ -33,6 +35,7 @@ private:
     PulsingHint Hguardaroba_;
     PulsingHint Hlampada_;
     PulsingHint Hplay_;
+    Delay lookAhead_;
 };
 
 } // namespace dudezaru

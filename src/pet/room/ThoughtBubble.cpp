@@ -25,6 +25,8 @@ void ThoughtBubble::msgNuvoletta(Thought thought) {
     picture.gotoAndStop(thought);
     if (thought == Thought::Sadness) {
         picture["tristezza"].gotoAndStop(random_.between(1, 2));
+    } else if (thought == Thought::Toilet) {
+        asked();
     }
 }
 

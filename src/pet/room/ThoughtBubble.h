@@ -27,7 +27,8 @@ public:
     /// Takes it away without its animation.
     void vanish();
 
-    /// The answers to the toilet question.
+    /// The toilet question, and the answers to it.
+    Signal<> asked;
     Signal<> accepted;
     Signal<> refused;
 

@@ -26,6 +26,7 @@ Toilet::Toilet(const GameContext& game, Pet& pet, Needs& needs, Progress& progre
     });
     porta_.onFrame(Door::OpenAgain, [this] { timerCesso_.start(); });
 
+    bubble.asked.connect([this] { rooms_.preload(Room::Toilet); });
     bubble.accepted.connect([this, &bubble] {
         vaiLuceBianca(game_);
         rooms_.enter(Room::Toilet);

@@ -1,27 +1,46 @@
 #include "bench/Scene.h"
 
+#include <thread>
+
 namespace dudezaru::bench {
 namespace {
 
-/// Swipes from the living room through `rooms` more.
-void walk(Player& player, int rooms) {
-    for (int step = 0; step < rooms; ++step) {
-        player.swipe("sfondo", Direction::Left);
-        player.wait(600ms);
-    }
+/// Looks around for a moment, in real time too: meanwhile the next rooms are drawn ahead.
+void linger(Player& player) {
+    player.wait(600ms);
+    std::this_thread::sleep_for(600ms);
 }
 
-auto after(int rooms) {
+void enterNext(Player& player) {
+    linger(player);
+    player.swipe("sfondo", Direction::Left);
+}
+
+/// Arrives `rooms` swipes away from the living room.
+auto arrive(int rooms) {
     return [rooms](Player& player) {
         givePet(player);
-        openRoom(player);
-        walk(player, rooms);
+        player.root().gotoAndStop(Screen::Room);
+        for (int step = 0; step < rooms; ++step) {
+            player.wait(600ms);
+            player.swipe("sfondo", Direction::Left);
+        }
+    };
+}
+
+auto walk(int rooms) {
+    return [rooms](Player& player) {
+        for (int step = 0; step < rooms; ++step) {
+            enterNext(player);
+        }
+        player.wait(600ms);
     };
 }
 
 /// Presses on `path`, then moves to and fro over the pet for ten seconds.
 auto rubWith(const char* path) {
     return [path](Player& player) {
+        linger(player);
         player.press(player.reach(path));
         for (int rub = 0; rub < 30; ++rub) {
             player.slide({rub % 2 == 0 ? 250.0 : 390.0, 650}, 20);
@@ -31,26 +50,32 @@ auto rubWith(const char* path) {
 }
 
 void dance(Player& player) {
+    linger(player);
     for (int song = 0; song < 4; ++song) {
         player.tap("cmdRadio");
         player.wait(8500ms);
     }
 }
 
-void enterNext(Player& player) {
-    walk(player, 1);
+void visitToilet(Player& player) {
+    player.sho().set(key::bagno, 99);
+    player.until([&] { return player.sees("nuvoletta.nuvoletta.cmdSi"); }, 5min);
+    linger(player);
+    player.tap("nuvoletta.nuvoletta.cmdSi");
+    player.wait(8500ms);
 }
 
 const bool kAdded = addScenes({
-    {"home/idle", after(0), [](Player& player) { player.wait(1min); }},
-    {"home/dance", after(0), dance},
-    {"home/stroke", after(0), rubWith("Pomberl.corpo.pomberl.FormaCarezze")},
-    {"home/wash", after(2), rubWith("sapone")},
-    {"home/enter-kitchen", after(0), enterNext},
-    {"home/enter-bathroom", after(1), enterNext},
-    {"home/enter-bedroom", after(2), enterNext},
-    {"home/enter-game-room", after(3), enterNext},
-    {"home/three-rounds", after(0), [](Player& player) { walk(player, 15); }},
+    {"home/idle", arrive(0), [](Player& player) { player.wait(1min); }},
+    {"home/dance", arrive(0), dance},
+    {"home/stroke", arrive(0), rubWith("Pomberl.corpo.pomberl.FormaCarezze")},
+    {"home/wash", arrive(2), rubWith("sapone")},
+    {"home/enter-kitchen", arrive(0), walk(1)},
+    {"home/enter-bathroom", arrive(1), walk(1)},
+    {"home/enter-bedroom", arrive(2), walk(1)},
+    {"home/enter-game-room", arrive(3), walk(1)},
+    {"home/three-rounds", arrive(0), walk(15)},
+    {"home/toilet", arrive(0), visitToilet},
 });
 
 } // namespace

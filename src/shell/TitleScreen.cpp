@@ -84,6 +84,7 @@ void TitleScreen::fcmdPlay() {
 
 void TitleScreen::zoomIntoRoom() {
     game_.root["cmdPlay"].hide();
+    game_.root.preload(Screen::Room, Screen::Room);
 
     Clip& paesaggio = game_.root["paesaggio"];
     // After a very quick tap the rise is still waiting, and would take the zoom's place.

@@ -25,6 +25,8 @@ auto arrive(int rooms) {
             player.wait(600ms);
             player.swipe("sfondo", Direction::Left);
         }
+        // Far enough into the white flash for the room to show through.
+        player.wait(10ms);
     };
 }
 

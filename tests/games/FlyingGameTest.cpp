@@ -39,8 +39,7 @@ TEST(FlyingFile, TheBestScoreUnlocksCostumesForGood) {
 
 class Flight : public Test {
 protected:
-    /// The pilot does not clear every course that chance lays out; it clears those of this seed.
-    explicit Flight(ScreenSize screen = {}) : player({.seed = 2, .screen = screen}) {
+    explicit Flight(ScreenSize screen = {}) : player({.screen = screen}) {
         givePet(player);
         open();
     }

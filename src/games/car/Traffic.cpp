@@ -19,6 +19,7 @@ constexpr double kParkedY = -400;
 
 Traffic::Traffic(Clip& cargame, Tweens& tweens)
     : tweens_(tweens), abbagliante_(cargame["abbagliante"]) {
+    abbagliante_.preload();
     for (std::size_t lane = 0; lane < rings_.size(); ++lane) {
         for (std::size_t slot = 0; slot < kSlots; ++slot) {
             Clip& vehicle = cargame["ostacolo" + std::to_string(lane) + std::to_string(slot)];

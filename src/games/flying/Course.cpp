@@ -85,6 +85,7 @@ void Course::slide(Strip strip) {
 void Course::ftimerOstacoli(Pair& pair) {
     pair.timerOstacoli.setDelay(kPairs * delayOstacoli);
     for (Clip* obstacle : {&pair.sup, &pair.inf}) {
+        obstacle->show();
         obstacle->gotoAndStop(ambientazione_);
         Clip& look = (*obstacle)["ostacolo"];
         look.gotoAndStop(nRandom(random_, 1, look.frames()));
@@ -118,6 +119,8 @@ void Course::park() {
     for (Clip* obstacle : obstacles()) {
         tweens_.stop(*obstacle);
         obstacle->setX(kEntryX);
+        // Or the skid after a crash would bring it into view on a wide screen.
+        obstacle->hide();
     }
 }
 

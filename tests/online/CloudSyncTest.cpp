@@ -54,6 +54,7 @@ TEST(CloudSync, TheLongestPetComesBackWholeOnAnEmptyDevice) {
     givePet(first);
     giveEverything(first.sho());
     checkAgain(first);
+    EXPECT_GT(asked(first, "request").back().text("prop").size(), 8192U);
 
     Player second(signedIn(server.url));
     second.wait(100ms);

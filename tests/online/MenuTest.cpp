@@ -92,6 +92,7 @@ TEST(LevelPopup, OnlyItsOwnCompletedSharePays) {
         return player.sho().get(key::soldi) - coins;
     };
     EXPECT_EQ(shareThen("cmdOk", "Ada"), 0) << "the first tap only signs in";
+    EXPECT_TRUE(player.sho().get(key::facebookEnabled));
     EXPECT_EQ(shareThen("cmdCancel"), 0);
     EXPECT_EQ(shareThen("cmdOk"), 60);
     EXPECT_FALSE(player.sees("popUpLevel"));

@@ -86,10 +86,10 @@ TEST(QueuedDatabase, AWriteMadeOfflineIsSentByALaterRun) {
     EXPECT_EQ(fetch(other.url, read).body, "null");
 }
 
-TEST(GstCamera, DeliversAnUprightPictureOfTheWantedSizeUntilClosed) {
-    // Green above a black band, and in another shape than the one asked for.
+TEST(GstCamera, DeliversAMirrorPictureOfTheWantedSizeUntilClosed) {
+    // Green with black below and to the left, in another shape than the one asked for.
     GstCamera camera("videotestsrc is-live=true pattern=green ! video/x-raw,width=320,height=160 "
-                     "! videobox bottom=-80");
+                     "! videobox bottom=-80 left=-80");
     ASSERT_TRUE(camera.open(Lens::Default, {800, 640, 20}));
     std::optional<Image> frame;
     for (int tries = 0; !frame && tries < 2000; ++tries) {
@@ -98,9 +98,10 @@ TEST(GstCamera, DeliversAnUprightPictureOfTheWantedSizeUntilClosed) {
     }
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->pixels.size(), 800U * 640);
-    EXPECT_GT(frame->at(790, 10) & 0xFFFFFFU, 0xE000U);
-    EXPECT_LT(frame->at(790, 10) & 0xFFFFFFU, 0x100000U);
-    EXPECT_EQ(frame->at(790, 630), 0xFF000000);
+    EXPECT_GT(frame->at(10, 10) & 0xFFFFFFU, 0xE000U);
+    EXPECT_LT(frame->at(10, 10) & 0xFFFFFFU, 0x100000U);
+    EXPECT_EQ(frame->at(10, 630), 0xFF000000);
+    EXPECT_EQ(frame->at(790, 10), 0xFF000000);
 
     camera.close();
     EXPECT_FALSE(camera.takeFrame());

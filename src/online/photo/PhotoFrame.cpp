@@ -64,6 +64,7 @@ void PhotoFrame::updateScrittaFoto() {
 
 void PhotoFrame::pubblicaFoto2() {
     updateScrittaFoto();
+    const OutOfPicture hints(game_.root, {"_tutorial"});
     Image picture;
     if (frame_.shows(Form::Small)) {
         picture = game_.stage.capture(kSmallPicture);

@@ -63,6 +63,8 @@ void Selfie::showMode(bool on) {
     for (const char* name : {"lampada", "barra"}) {
         game_.root[name].setVisible(!on);
     }
+    // The room's hint would lie across the player's face.
+    game_.root["_tutorial"].setVisible(!on && game_.flags.varTutorial);
 }
 
 void Selfie::showButtons(bool shown) {

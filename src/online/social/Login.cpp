@@ -75,6 +75,8 @@ void Login::share(Share content, std::function<void()> completed) {
 void Login::facebook_sessionHandler(SessionEvent event) {
     switch (event) {
     case SessionEvent::Opened:
+        // Also after a login that was declined earlier: inviting friends depends on it.
+        game_.sho.set(key::facebookEnabled, true);
         showConnected();
         break;
     case SessionEvent::ProfileReceived:

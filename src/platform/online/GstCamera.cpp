@@ -5,6 +5,7 @@
 
 #include <gst/app/gstappsink.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace dudezaru {
@@ -17,9 +18,8 @@ std::string pipelineFor(const std::string& source, CaptureMode mode) {
     const std::string height = std::to_string(mode.height);
     return source + " ! videorate drop-only=true max-rate=" + std::to_string(mode.framesPerSecond) +
            " ! videoconvert ! aspectratiocrop aspect-ratio=" + width + '/' + height +
-           " ! videoflip method=horizontal-flip ! videoscale ! videoconvert" +
-           " ! video/x-raw,format=BGRA,width=" + width + ",height=" + height +
-           " ! appsink name=sink max-buffers=1 drop=true";
+           " ! videoscale ! videoconvert" + " ! video/x-raw,format=BGRA,width=" + width +
+           ",height=" + height + " ! appsink name=sink max-buffers=1 drop=true";
 }
 
 } // namespace
@@ -112,6 +112,9 @@ std::optional<Image> GstCamera::takeFrame() {
     gst_->gst_buffer_extract(gst_->gst_sample_get_buffer(sample), 0, frame.pixels.data(),
                              frame.pixels.size() * sizeof frame.pixels[0]);
     gst_->gst_mini_object_unref(reinterpret_cast<GstMiniObject*>(sample));
+    for (auto row = frame.pixels.begin(); row != frame.pixels.end(); row += frame.width) {
+        std::reverse(row, row + frame.width);
+    }
     return frame;
 }
 

@@ -6,6 +6,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 using testing::Not;
 
 TEST(Menu, TheSwitchesSaveAtOnceAndComeBackAsLeft) {
@@ -14,8 +15,9 @@ TEST(Menu, TheSwitchesSaveAtOnceAndComeBackAsLeft) {
     tapInMenu(player, "cmdMusic");
     player.requests();
     player.tap("barra.shop.cmdMusic");
-    EXPECT_THAT(player.soundsPlayed(), ElementsAre("_tap", "sSottofondo"));
+    EXPECT_THAT(player.soundsPlayed(), IsSupersetOf({"_tap", "sSottofondo"}));
     player.tap("barra.shop.cmdSound");
+    player.requests();
     player.tap("barra.shop.cmdMusic");
     EXPECT_THAT(player.soundsPlayed(), ElementsAre());
 

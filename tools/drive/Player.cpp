@@ -41,6 +41,7 @@ Player::Player(Options options) : device_(std::move(options)) {
 Player::~Player() = default;
 
 void Player::restart() {
+    ending();
     scene_.reset();
     platform_.reset();
     platform_ = device_.boot();

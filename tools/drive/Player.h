@@ -62,6 +62,8 @@ public:
     void foreground() { platform_->setActive(true); }
     /// Ends the app without warning and starts it again.
     void restart();
+    /// Fires when `restart` is about to end the app.
+    Signal<> ending;
 
     // What can be seen. All of it is made anew by `restart`.
 

@@ -110,19 +110,9 @@ void chooseEgg(Player& player) {
 }
 
 void askToSignIn(Player& player) {
-    if (player.device().options().login != LoginAnswer::Local || !player.sees("popUpNoFacebook")) {
-        throw NoWay("nobody is asked to sign in");
+    if (player.sees("popUpNoFacebook")) {
+        tapSoon(player, "popUpNoFacebook.cmdFacebookConn");
     }
-    tapSoon(player, "popUpNoFacebook.cmdFacebookConn");
-}
-
-Move withSheets(std::string button) {
-    return [button = std::move(button)](Player& player) {
-        if (player.device().options().login != LoginAnswer::Local) {
-            throw NoWay("this social network shows no sheets");
-        }
-        tapSoon(player, button);
-    };
 }
 
 void showHints(Player& player) {
@@ -203,7 +193,7 @@ std::vector<GameScreen> table() {
     // clang-format off
     return {
         {"start", kHome, starting, &Player::restart, tapPlay, 6s},
-        {"start-signed-out", "sign-in", seen("popUpNoFacebook"), tap("socialSheet.card.cmdCancel"), tapPlay, 6s},
+        {"start-signed-out", "start", seen("popUpNoFacebook"), [](Player& player) { player.wait(1s); }, {}, 6s, LoginAnswer::Cancel},
         {"eggs", "mayor", seen("SceltaMaschio"), hearMayor, chooseEgg, 3s},
         {"mayor", "story-4", seen("sindacoLevel"), watchStory, hearMayor, 3s},
         {"story-1", "start", seen("_storia"), beginStory, sitOut, 8s},
@@ -295,9 +285,9 @@ std::vector<GameScreen> table() {
         {"naming", "eggs", seen("popUpNome"), chooseEgg, then(type("Bibo"), tap("popUpNome.cmdSi")), 2500ms},
         {"level-up", kHome, seen("popUpLevel"), earnLevel, tap("popUpLevel.cmdClose"), 3s},
 
-        {"sign-in", "start", on("socialSheet.card", 1), askToSignIn, then(type("Ada"), sheetOk)},
-        {"friends", kHome, on("socialSheet.card", 2), withSheets("telefono"), then(type("Bea"), sheetOk)},
-        {"share", "photo", on("socialSheet.card", 3), withSheets("corniceFoto.cmdRoll"), sheetOk},
+        {"sign-in", "start", on("socialSheet.card", 1), askToSignIn, then(type("Ada"), sheetOk), 6s, LoginAnswer::Local},
+        {"friends", kHome, on("socialSheet.card", 2), tap("telefono"), then(type("Bea"), sheetOk), 1s, LoginAnswer::Local},
+        {"share", "photo", on("socialSheet.card", 3), tap("corniceFoto.cmdRoll"), sheetOk, 1s, LoginAnswer::Local},
     };
     // clang-format on
 }
@@ -369,6 +359,9 @@ void goTo(Player& player, std::string_view name) {
     constexpr int kMostMoves = 50;
     constexpr int kMostInVain = 8;
     const GameScreen& goal = screenNamed(name);
+    if (goal.login && goal.login != player.device().options().login) {
+        throw NoWay("this social network does not lead to " + std::string(name));
+    }
     std::string obstacle = "it leads nowhere";
     int inVain = 0;
     for (int moves = 0; moves < kMostMoves && inVain < kMostInVain; ++moves) {

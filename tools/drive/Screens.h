@@ -21,6 +21,8 @@ struct GameScreen {
     Move leave{};
     /// The time after its arrival at which it is best seen.
     Millis settling = 1500ms;
+    /// The social network that it takes.
+    std::optional<LoginAnswer> login{};
 };
 
 inline constexpr std::string_view kHome = "living-room";

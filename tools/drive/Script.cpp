@@ -1,5 +1,6 @@
 #include "drive/Script.h"
 
+#include "drive/Monkey.h"
 #include "platform/stage/ArtSyntax.h"
 
 #include <cmath>
@@ -227,8 +228,15 @@ private:
         }
     }
 
+    void monkey(Arguments& args) {
+        const Monkey::Report report = monkey_.play(args.time());
+        print(jsonOf({{"steps", report.steps},
+                      {"screens", Value::List(report.screens.begin(), report.screens.end())}}));
+    }
+
     Player& player_;
     std::ostream& output_;
+    Monkey monkey_{player_};
 
     const std::map<std::string, std::function<void(Arguments&)>> commands_{
         {"wait", [this](Arguments& args) { player_.wait(args.time()); }},
@@ -262,6 +270,7 @@ private:
         {"show", [this](Arguments& args) { show(args); }},
         {"log", [this](Arguments&) { log(); }},
         {"expect", [this](Arguments& args) { expect(args); }},
+        {"monkey", [this](Arguments& args) { monkey(args); }},
         {"shot", [this](Arguments& args) { player_.screenshot().savePng(args.rest()); }},
     };
 };

@@ -8,7 +8,8 @@
 namespace dudezaru {
 namespace {
 
-Image pictureOf(const GameScreen& screen, const Player::Options& options) {
+Image pictureOf(const GameScreen& screen, Player::Options options) {
+    options.login = screen.login.value_or(LoginAnswer::Accept);
     Player player(options);
     if (!behindStart(screen) || screen.name == "greeting") {
         // A second start has no hints, and a pet that has changed rooms stands in its place.
@@ -23,7 +24,7 @@ Image pictureOf(const GameScreen& screen, const Player::Options& options) {
 }
 
 int run(int argc, char** argv) {
-    Player::Options options{.login = LoginAnswer::Local};
+    Player::Options options;
     std::string size = "640x960";
     std::filesystem::path folder;
     std::vector<std::string> names;

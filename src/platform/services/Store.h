@@ -36,6 +36,8 @@ struct ListKey {
 /// the next flush, all of them or none.
 class Store {
 public:
+    using Values = std::map<std::string, Value, std::less<>>;
+
     /// Holds back the flushes made while it lives, and makes one at its end if any was asked for.
     class Batch {
     public:
@@ -54,6 +56,7 @@ public:
 
     const Value& value(std::string_view name) const;
     void setValue(std::string_view name, Value value);
+    const Values& values() const { return values_; }
 
     template <class AnyKey>
     bool has(const AnyKey& key) const {
@@ -96,7 +99,7 @@ private:
     Value& edit(std::string_view name);
 
     std::unique_ptr<StoreFile> file_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
     std::set<std::string> changed_;
     int batches_ = 0;
     bool flushHeld_ = false;

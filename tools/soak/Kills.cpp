@@ -28,7 +28,6 @@ constexpr int kFood = 1;
 struct Ledger {
     int bought = 0;
     int solved = 0;
-    int musicSwitches = 0;
     /// The writes that may still succeed; 0 or less for any number.
     int writesLeft = 0;
 };
@@ -58,21 +57,32 @@ void dieAtWrite(int number) {
     }
 }
 
+void shop(Player& player) {
+    buyFood(player, kFood);
+    ++ledger().bought;
+}
+
+void solveLevel(Player& player) {
+    solveLights(player, kArcadeSide, 0ms);
+    ++ledger().solved;
+}
+
+void switchMusic(Player& player) {
+    tapSoon(player, "buzzlygame.cmdMusica");
+}
+
 /// Something that the player does over and over, and that is flushed each time.
 struct Chore {
     std::string_view screen;
     void (*act)(Player&);
-    int Ledger::*count;
 };
 
-constexpr Chore kShopping{"market", [](Player& player) { buyFood(player, kFood); }, &Ledger::bought};
-constexpr std::array kChores{
-    kShopping,
-    kShopping,
-    Chore{"lights-arcade", [](Player& player) { solveLights(player, 5, 0ms); }, &Ledger::solved},
-    Chore{"flying-paused", [](Player& player) { tapSoon(player, "buzzlygame.cmdMusica"); },
-          &Ledger::musicSwitches},
-};
+constexpr auto kChores = std::to_array<Chore>({
+    {"market", shop},
+    {"lights-arcade", solveLevel},
+    {"market", shop},
+    {"flying-paused", switchMusic},
+});
 
 /// Runs `life` in a process of its own, and returns the status of its end.
 int inChild(const std::function<void()>& life) {
@@ -104,7 +114,6 @@ void playUntilKilled(const Player::Options& options, const Chore& chore, int wri
     for (int done = 0; done < kMostChores; ++done) {
         goTo(player, chore.screen);
         chore.act(player);
-        ++(ledger().*chore.count);
     }
 }
 
@@ -141,7 +150,7 @@ void inspect(const fs::path& original) {
         require(lights.stars(level) > 0, "a solved level has lost its stars");
     }
 
-    // A switch has no count to compare, but the store must still be read.
+    // Either position of its switch is right, but its store must be sound like the others.
     const FlyingSave flying(folder);
     for (const fs::path& file : fs::directory_iterator(folder)) {
         require(file.string().find(".damaged") == std::string::npos,

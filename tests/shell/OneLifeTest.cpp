@@ -24,6 +24,7 @@ protected:
 
     /// Rubs the pet's face with whatever `path` is.
     void rubWith(const std::string& path) {
+        player_.until(path, 1s);
         player_.press(player_.reach(path));
         for (int stroke = 0; stroke < 12; ++stroke) {
             player_.slide({stroke % 2 == 0 ? 290.0 : 350.0, 600}, 8);

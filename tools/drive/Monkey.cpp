@@ -18,8 +18,10 @@ constexpr Millis kLongestWait = 90s;
 /// Where food, soap and medicine take effect.
 constexpr Rect kFace{150, 470, 380, 200};
 
-constexpr std::array kTexts{"",      " ",     "Bibo",        "undefined", "$.$",      "$..$",
-                            "a,b;c", "%s %n", "<b>&amp;\"\\", "ポンベル",  "Ünïçødé🐣", "0123456789012345678901234567890123456789"};
+constexpr std::array kTexts{"",          " ",        "Bibo",
+                            "undefined", "$.$",      "$..$",
+                            "a,b;c",     "%s %n",    "<b>&amp;\"\\",
+                            "ポンベル",  "Ünïçødé🐣", "0123456789012345678901234567890123456789"};
 
 } // namespace
 
@@ -197,8 +199,8 @@ void Monkey::tapAnywhere() {
 void Monkey::hammer() {
     const Point spot = aim();
     // A tap may open a game that shifts the stage under the finger.
-    for (int taps = random_.between(2, 8);
-         taps > 0 && player_.game().stage.view().contains(spot); --taps) {
+    for (int taps = random_.between(2, 8); taps > 0 && player_.game().stage.view().contains(spot);
+         --taps) {
         player_.tap(spot);
         player_.wait(upTo(120ms));
     }

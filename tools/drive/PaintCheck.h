@@ -5,7 +5,8 @@
 
 namespace dudezaru {
 
-/// Paints a stage frame after frame as the window does, to compare the outcome with a fresh picture.
+/// Paints a stage frame after frame as the window does, to compare the outcome with a fresh
+/// picture.
 class PaintCheck {
 public:
     explicit PaintCheck(Stage& stage);

@@ -4,6 +4,7 @@
 #include "pet/needs/NeedRecord.h"
 
 #include <cmath>
+#include <utility>
 
 namespace dudezaru {
 namespace {

@@ -207,7 +207,6 @@ std::vector<GameScreen> table() {
         {"games-room", kHome, on("sfondo", Room::Games), right, left},
         {"bedroom", "games-room", on("sfondo", Room::Bedroom), right, left},
         {"toilet", "toilet-question", on("sfondo", Room::Toilet), tap("nuvoletta.nuvoletta.cmdSi"), sitOut, 900ms},
-        {"asleep", "bedroom", saved(key::dormendo), tap("lampada"), wake, 4s},
 
         {"greeting", kHome, againstTheGlass, greet},
         {"ill", kHome, both(seen("Pomberl"), ill), fallIll},
@@ -223,6 +222,7 @@ std::vector<GameScreen> table() {
         {"launcher-lights", "launcher-mole", page(Page::Lights), nextGame, left},
         {"launcher-flying", "launcher-lights", page(Page::Flying), nextGame, left},
         {"launcher-car", "launcher-flying", page(Page::Car), nextGame, left},
+        {"asleep", "bedroom", saved(key::dormendo), tap("lampada"), wake, 4s},
 
         {"wardrobe", "bedroom", seen("guardaroba"), tap("Hguardaroba"), tap("guardaroba.cmdChiudiGuardaroba")},
         {"wardrobe-glasses", "wardrobe", on("guardaroba", 2), eyewear("guardaroba.cmdGotoOcchiali", false), unworn},

@@ -6,7 +6,8 @@
 #include <malloc.h>
 
 #ifdef __SANITIZE_ADDRESS__
-// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming): no header of GCC has it
+// NOLINTNEXTLINE(bugprone-reserved-identifier,readability-identifier-naming): no header of GCC has
+// it
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -31,7 +32,8 @@ double minutesIn(Millis span) {
 Player::Options deviceFor(std::uint64_t seed) {
     // The lengths have no common factor, so that in time every combination comes up.
     constexpr auto kScreens = std::to_array<ScreenSize>({{640, 960}, {768, 1024}, {540, 1170}});
-    constexpr std::array kLanguages{"en", "it", "es", "fr", "de", "pt", "ja", "zh", "ru", "ko", "xx"};
+    constexpr std::array kLanguages{"en", "it", "es", "fr", "de", "pt",
+                                    "ja", "zh", "ru", "ko", "xx"};
     constexpr std::array kLogins{LoginAnswer::Accept, LoginAnswer::Local, LoginAnswer::Cancel,
                                  LoginAnswer::Accept, LoginAnswer::Error, LoginAnswer::Local,
                                  LoginAnswer::Absent};

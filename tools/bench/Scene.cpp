@@ -29,14 +29,24 @@ double percentile(std::vector<double> costs, double part) {
     return costs.at(static_cast<std::size_t>(part * static_cast<double>(costs.size() - 1)));
 }
 
+/// Drawing ahead gets the rest of the frame, as it would in play, and no more.
+void letDrawAhead(const Painter& painter, double frameCost) {
+    if (painter.cache().preparing()) {
+        std::this_thread::sleep_for(kDisplayFrame - Millis(frameCost));
+    }
+}
+
 void measure(benchmark::State& state, const Scene& scene, ScreenSize screen) {
     // The vector drawing is slow, so only now and then a frame is drawn that way too.
     constexpr std::size_t kFramesToAVectorDrawing = 120;
     while (state.KeepRunning()) {
         Player player({.screen = screen});
         Image pixels(screen.width, screen.height);
-        // Made first, so that it hears of what the game asks to have drawn ahead.
         Painter painter(player.platform().stage, Canvas::over(pixels));
+        player.watchFrames([&] {
+            painter.paint();
+            letDrawAhead(painter, 0);
+        });
         scene.prepare(player);
         painter.paint();
 
@@ -51,10 +61,7 @@ void measure(benchmark::State& state, const Scene& scene, ScreenSize screen) {
             if (frames.size() % kFramesToAVectorDrawing == 0) {
                 vectors.push_back(timed([&] { player.screenshot(); }));
             }
-            // Drawing ahead gets the time that it would have in play, and no more.
-            if (painter.cache().preparing()) {
-                std::this_thread::sleep_for(kDisplayFrame - Millis(frames.back()));
-            }
+            letDrawAhead(painter, frames.back());
             start = workTime();
         });
         scene.play(player);

@@ -36,13 +36,9 @@ void givePet(Player& player) {
 }
 
 void openRoom(Player& player) {
-    if (player.root().find("cmdPlay") == nullptr || !player.clip("cmdPlay").listens()) {
-        player.root().gotoAndStop(Screen::Room);
-    } else {
-        player.until("cmdPlay", 10s);
-        player.tap("cmdPlay");
-        player.until([&] { return player.root().shows(Screen::Room); }, 1s);
-    }
+    player.until("cmdPlay", 10s);
+    player.tap("cmdPlay");
+    player.until([&] { return player.root().shows(Screen::Room); }, 1s);
     // Until the white flash has faded.
     player.wait(500ms);
 }

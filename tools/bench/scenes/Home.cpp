@@ -1,14 +1,11 @@
 #include "bench/Scene.h"
 
-#include <thread>
-
 namespace dudezaru::bench {
 namespace {
 
-/// Looks around for a moment, in real time too: meanwhile the next rooms are drawn ahead.
+/// Looks around for a moment: meanwhile the next rooms are drawn ahead.
 void linger(Player& player) {
     player.wait(600ms);
-    std::this_thread::sleep_for(600ms);
 }
 
 void enterNext(Player& player) {
@@ -20,13 +17,11 @@ void enterNext(Player& player) {
 auto arrive(int rooms) {
     return [rooms](Player& player) {
         givePet(player);
-        player.root().gotoAndStop(Screen::Room);
+        openRoom(player);
         for (int step = 0; step < rooms; ++step) {
             player.wait(600ms);
             player.swipe("sfondo", Direction::Left);
         }
-        // Far enough into the white flash for the room to show through.
-        player.wait(10ms);
     };
 }
 

@@ -1,8 +1,6 @@
 #include "bench/Scene.h"
 #include "drive/GameMoves.h"
 
-#include <thread>
-
 namespace dudezaru::bench {
 namespace {
 
@@ -18,9 +16,7 @@ void choose(Player& player, Launcher::Page page) {
     if (page == Launcher::Page::Mole) {
         player.tap("schermoTV.launcher.cmdGiocoInd");
     }
-    player.wait(kDisplayFrame);
-    // The wait is real, because pictures are drawn ahead on another thread.
-    std::this_thread::sleep_for(700ms);
+    player.wait(700ms);
     player.tap("schermoTV.launcher.cmdPlay");
     player.wait(1s);
 }
@@ -46,8 +42,8 @@ void playArcadeLevels(Player& player) {
 }
 
 const bool kAdded = addScenes({
-    {"mole_match", goToTheTv, playHardMatch},
-    {"lights_arcade", goToTheTv, playArcadeLevels},
+    {"games/hard mole match", goToTheTv, playHardMatch},
+    {"games/lights arcade", goToTheTv, playArcadeLevels},
 });
 
 } // namespace

@@ -133,12 +133,15 @@ private:
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             platform.setActive(false);
-            soundCard_->pause();
+            // Even a paused device keeps a thread awake.
+            soundCard_.reset();
             break;
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-            soundCard_->resume();
+            if (!soundCard_) {
+                soundCard_.emplace(mixer_);
+            }
             platform.setActive(true);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:

@@ -86,7 +86,7 @@ void Mixer::mix(std::span<float> samples) {
 
 void Mixer::start(std::uint64_t id, std::string_view name, int times) {
     const std::string file = std::string(name) + ".ogg";
-    if (disabled_ || unplayable_.contains(file)) {
+    if (!enabled_ || unplayable_.contains(file)) {
         return;
     }
     // Opened before the lock is taken, so that the sound card never waits for the disk.

@@ -24,8 +24,9 @@ public:
     /// Fills `samples` with the next stretch of sound, left and right in turn, from -1 to 1.
     void mix(std::span<float> samples);
     void stopAll() override;
-    /// For a machine without a sound card: nothing is opened from now on.
-    void disable() { disabled_ = true; }
+    /// Off while there is no sound card: sounds that nobody mixes would pile up.
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool enabled() const { return enabled_; }
 
 private:
     class Voice;
@@ -36,7 +37,7 @@ private:
 
     std::filesystem::path folder_;
     std::set<std::string> unplayable_;
-    bool disabled_ = false;
+    bool enabled_ = true;
     std::mutex mutex_;
     std::list<Voice> voices_;
 };

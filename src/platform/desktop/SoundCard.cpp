@@ -28,27 +28,20 @@ SoundCard::SoundCard(Mixer& mixer) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     }
-    if (device_ == 0) {
+    if (device_ != 0) {
+        SDL_PauseAudioDevice(device_, 0);
+    } else if (mixer.enabled()) {
         log::warning(std::string("no sound device, so the game is silent: ") + SDL_GetError());
-        mixer.disable();
     }
-    resume();
+    mixer.setEnabled(device_ != 0);
 }
 
 SoundCard::~SoundCard() {
-    SDL_CloseAudioDevice(device_);
-}
-
-void SoundCard::pause() const {
     if (device_ != 0) {
         // Time for the sounds that were just stopped to fade out.
         SDL_Delay(2 * 1000 * kBufferFrames / Mixer::kRate);
-        SDL_PauseAudioDevice(device_, 1);
+        SDL_CloseAudioDevice(device_);
     }
-}
-
-void SoundCard::resume() const {
-    SDL_PauseAudioDevice(device_, 0);
 }
 
 } // namespace dudezaru

@@ -4,17 +4,14 @@
 
 namespace dudezaru {
 
-/// Plays a mixer on the default sound device. With no device the game runs silent.
+/// Plays a mixer on the default sound device for as long as it lives; without it, sounds wait where
+/// they are. With no device the game runs silent.
 class SoundCard {
 public:
     explicit SoundCard(Mixer& mixer);
     SoundCard(const SoundCard&) = delete;
     SoundCard& operator=(const SoundCard&) = delete;
     ~SoundCard();
-
-    /// Sounds wait where they are.
-    void pause() const;
-    void resume() const;
 
 private:
     /// 0 is none.

@@ -24,8 +24,8 @@ int whackMoles(Player& player) {
     constexpr double kWellUp = -150;
     constexpr int kHitLook = 3;
     int hits = 0;
-    player.until([&] { return player.sees("talpagame.t1"); }, 5s);
-    while (player.sees("talpagame.t1")) {
+    player.until([&] { return player.sees("talpagame.barra"); }, 5s);
+    while (player.sees("talpagame.barra")) {
         for (int hole = 1; hole <= 9; ++hole) {
             const std::string path = "talpagame.t" + std::to_string(hole) + ".ogg";
             if (const Clip& mole = player.clip(path); mole.y() < kWellUp && !mole.shows(kHitLook)) {

@@ -15,6 +15,8 @@ struct Step {
 constexpr std::array<Step, 4> kSteps{
     {{"cmdprec", -1}, {"cmdsucc", 1}, {"cmdprec10", -10}, {"cmdsucc10", 10}}};
 
+constexpr Frame kBadgeAtRest = 1;
+
 } // namespace
 
 Arcade::Arcade(const GameContext& game, Clip& puzzle, LightsBoard& board, LightsFiles& files)
@@ -39,7 +41,7 @@ void Arcade::enter() {
     Clip& badge = puzzle_["highscore"];
     badge.onFrame(badge.frames(), [&badge] {
         badge.hide();
-        badge.gotoAndStop(1);
+        badge.gotoAndStop(kBadgeAtRest);
     });
 
     crea(highestOpen());
@@ -90,7 +92,7 @@ void Arcade::solve() {
 
     Clip& completato = puzzle_["completato"];
     completato.show();
-    popIn(game_.tweens, completato, 0.85);
+    popIn(game_.tweens, completato, kPanelFrom);
 
     const bool firstTime = lvattuale_ == files_.lvl();
     if (firstTime) {
@@ -127,7 +129,7 @@ void Arcade::fcmdarccontinua() {
 void Arcade::showBestStars() {
     Clip& badge = puzzle_["highscore"];
     const int best = files_.stars(lvattuale_);
-    badge.gotoAndStop(1);
+    badge.gotoAndStop(kBadgeAtRest);
     badge.setVisible(best > 0 && !puzzle_["completato"].visible());
     if (badge.visible()) {
         badge["highscore"].gotoAndStop(best);

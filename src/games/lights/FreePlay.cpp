@@ -30,9 +30,9 @@ FreePlay::FreePlay(const GameContext& game, Clip& puzzle, LightsBoard& board,
 
 void FreePlay::enter(const FreeBoard& size) {
     board_.open(size.side, [this, &size] { controlla(size); });
-    puzzle_[size.restartButton].onTap([this, &size] { creagioco(size); });
+    puzzle_[size.restartButton].onPress([this, &size] { creagioco(size); });
     puzzle_["completato"].preload();
-    puzzle_["completato.cmdarccontinua"].onTap([this] { puzzle_["completato"].hide(); });
+    puzzle_["completato.cmdarccontinua"].onPress([this] { puzzle_["completato"].hide(); });
     creagioco(size);
 }
 
@@ -54,7 +54,7 @@ bool FreePlay::controlla(const FreeBoard& size) {
     }
     Clip& completato = puzzle_["completato"];
     completato.show();
-    popIn(game_.tweens, completato, 0.85);
+    popIn(game_.tweens, completato, kPanelFrom);
     game_.flags.soldiVinti += size.coins(files_.difficolta());
     creagioco(size);
     return true;

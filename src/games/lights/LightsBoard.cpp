@@ -8,7 +8,6 @@ LightsBoard::LightsBoard(Tweens& tweens, Clip& puzzle) : tweens_(tweens), puzzle
 
 void LightsBoard::open(int side, std::function<void()> controlla) {
     side_ = side;
-    lit_ = 0;
     for (int cell = 1; cell <= cells(); ++cell) {
         puzzle_[tileName(cell, side_)].onPress([this, cell, controlla] {
             press(cell);
@@ -19,7 +18,8 @@ void LightsBoard::open(int side, std::function<void()> controlla) {
 }
 
 void LightsBoard::clear() {
-    comm(lit_);
+    lit_ = 0;
+    show(only(cells() + 1) - 1);
 }
 
 void LightsBoard::press(int cell) {
@@ -28,8 +28,12 @@ void LightsBoard::press(int cell) {
 
 void LightsBoard::comm(Cells switched) {
     lit_ ^= switched;
+    show(switched);
+}
+
+void LightsBoard::show(Cells changed) {
     for (int cell = 1; cell <= cells(); ++cell) {
-        if (holds(switched, cell)) {
+        if (holds(changed, cell)) {
             Clip& light = puzzle_[tileName(cell, side_)];
             light.gotoAndStop(holds(lit_, cell) ? Tile::Lit : Tile::Dark);
             popIn(tweens_, light, 0.75);

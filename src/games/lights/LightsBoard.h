@@ -10,8 +10,8 @@ class LightsBoard {
 public:
     LightsBoard(Tweens& tweens, Clip& puzzle);
 
-    /// Takes over the tiles of a board that has just appeared. `controlla` runs after each of the
-    /// player's presses.
+    /// Takes over the tiles of a board that has just appeared; `clear` must follow. `controlla`
+    /// runs after each of the player's presses.
     void open(int side, std::function<void()> controlla);
     /// Makes every tile dark, to begin a new pattern.
     void clear();
@@ -27,6 +27,8 @@ private:
     enum class Tile { Dark = 1, Lit };
 
     void comm(Cells switched);
+    /// Gives these tiles their look, with a small bounce.
+    void show(Cells changed);
 
     Tweens& tweens_;
     Clip& puzzle_;

@@ -4,8 +4,8 @@ namespace dudezaru {
 
 LightsGame::LightsGame(const GameContext& game)
     : game_(game), clip_(game.root["lightsgame"]), files_(game.platform.dataFolder),
-      menu_(clip_, files_), board_(game.tweens, clip_), freePlay_(game, clip_, board_, files_),
-      arcade_(game, clip_, board_, files_) {
+      menu_(game.tweens, clip_, files_), board_(game.tweens, clip_),
+      freePlay_(game, clip_, board_, files_), arcade_(game, clip_, board_, files_) {
     clip_.onFrame(LightsState::Menu, [this] { enterMenu(); });
     clip_.whenMade("cmdmenu", [this](Clip& button) {
         button.onTap([this] {

@@ -11,7 +11,8 @@ std::string difficultyButton(int difficolta) {
 
 } // namespace
 
-LightsMenu::LightsMenu(Clip& puzzle, LightsFiles& files) : puzzle_(puzzle), files_(files) {}
+LightsMenu::LightsMenu(Tweens& tweens, Clip& puzzle, LightsFiles& files)
+    : tweens_(tweens), puzzle_(puzzle), files_(files) {}
 
 void LightsMenu::enter() {
     wireTab("menuarcade", Panel::ArcadeComes, Panel::Arcade);
@@ -20,10 +21,7 @@ void LightsMenu::enter() {
     puzzle_["princ"].whenMade("arcade", [this](Clip& arcade) { setUpArcadePanel(arcade); });
     puzzle_["princ"].onFrame(Panel::FreePlayComes, [this] { setUpFreePanel(); });
 
-    puzzle_["cmdistruzioni"].onPress([this] {
-        clicked();
-        puzzle_["istruzioni"].show();
-    });
+    puzzle_["cmdistruzioni"].onPress([this] { fcmdistruzioni(); });
     puzzle_["istruzioni.cmdclose"].onTap([this] { puzzle_["istruzioni"].hide(); });
     setUpSoundSwitch();
 }
@@ -74,6 +72,13 @@ void LightsMenu::showDifficulty() {
         puzzle_[difficultyButton(difficolta)].gotoAndStop(difficolta == chosen ? Choice::Chosen
                                                                                : Choice::Plain);
     }
+}
+
+void LightsMenu::fcmdistruzioni() {
+    clicked();
+    Clip& istruzioni = puzzle_["istruzioni"];
+    istruzioni.show();
+    tweens_.fromTo(istruzioni, Prop::Alpha, 0, 1, {.time = 200ms});
 }
 
 void LightsMenu::setUpSoundSwitch() {

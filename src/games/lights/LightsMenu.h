@@ -8,7 +8,7 @@ namespace dudezaru {
 /// The puzzle's menu: the arcade and free-play panels, the instructions and the sound switch.
 class LightsMenu {
 public:
-    LightsMenu(Clip& puzzle, LightsFiles& files);
+    LightsMenu(Tweens& tweens, Clip& puzzle, LightsFiles& files);
 
     /// Wires the menu that has just appeared.
     void enter();
@@ -26,9 +26,11 @@ private:
     void setUpArcadePanel(Clip& arcade);
     void setUpFreePanel();
     void showDifficulty();
+    void fcmdistruzioni();
     void setUpSoundSwitch();
     void showSound();
 
+    Tweens& tweens_;
     Clip& puzzle_;
     LightsFiles& files_;
 };

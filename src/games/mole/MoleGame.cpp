@@ -23,7 +23,7 @@ MoleGame::MoleGame(const GameContext& game)
       timerPartita_(
           game.scheduler, 1s, [this] { ftimerPartita(); }, kMatchSeconds) {
     clip_.onFrame(State::Menu, [this] { setUpMenu(); });
-    clip_.onFrame(State::Countdown, [this] { contoAllaRovescia_.restart(); });
+    clip_.onFrame(State::Countdown, [this] { startCountdown(); });
     clip_.onFrame(State::Match, [this] { startMatch(); });
     clip_.onFrame(State::Result, [this] { showResult(); });
     clip_.onFrame(State::Records, [this] { showRecords(); });
@@ -58,6 +58,18 @@ void MoleGame::leadTo(std::string_view button, State state) {
     });
 }
 
+Clip& MoleGame::hole(int number) {
+    return clip_["t" + std::to_string(number)];
+}
+
+void MoleGame::startCountdown() {
+    popIn(game_.tweens, clip_["cartello"], kPanelFrom);
+    for (int number = 1; number <= kHoles; ++number) {
+        hole(number).preload();
+    }
+    contoAllaRovescia_.restart();
+}
+
 void MoleGame::fcontoAllaRovescia() {
     const int contoRov = kCountdownTicks - contoAllaRovescia_.count();
     if (contoRov == 0) {
@@ -76,12 +88,12 @@ void MoleGame::startMatch() {
         game_.sounds.effect("sMole");
     }
     clip_["barra"].setY(kBarY - game_.stage.extraHeight());
+    popIn(game_.tweens, clip_["barra"], kPanelFrom);
     updatePunteggioTalpa();
     timerPartita_.restart();
 
     for (int number = 1; number <= kHoles; ++number) {
-        Clip& hole = clip_["t" + std::to_string(number)];
-        holes_.emplace_back(game_, hole, *difficulty_).scored.connect([this](int points) {
+        holes_.emplace_back(game_, hole(number), *difficulty_).scored.connect([this](int points) {
             punteggioTalpa_ += points;
             updatePunteggioTalpa();
         });
@@ -105,6 +117,7 @@ void MoleGame::ftimerPartita() {
 void MoleGame::showResult() {
     Clip& result = clip_["txtPuntTalpa"];
     result["txt"].setText("Final Score: " + std::to_string(punteggioTalpa_));
+    popIn(game_.tweens, clip_["cartello"], kPanelFrom);
     popIn(game_.tweens, result, 0.5);
     game_.flags.soldiVinti += moleCoins(punteggioTalpa_);
 
@@ -122,6 +135,7 @@ void MoleGame::showRecords() {
         clip_["hs"][difficulty.recordText]["txt"].setText(
             difficulty.recordLabel + std::to_string(game_.sho.get(difficulty.record)));
     }
+    popIn(game_.tweens, clip_["hs"], kPanelFrom);
     leadTo("cmdBackMenu", State::Menu);
 }
 

@@ -19,7 +19,9 @@ private:
     void setUpMenu();
     void choose(const MoleDifficulty& difficulty);
     void leadTo(std::string_view button, State state);
+    Clip& hole(int number);
 
+    void startCountdown();
     void fcontoAllaRovescia();
     void startMatch();
     void updatePunteggioTalpa();

@@ -15,15 +15,13 @@ MoleHole::MoleHole(const GameContext& game, Clip& hole, const MoleDifficulty& di
     : game_(game), difficulty_(difficulty), hole_(hole), ogg_(hole["ogg"]),
       timerOgg_(game.scheduler, difficulty.TEMPO_TIMER, [this] { ftimerOgg(); }),
       timeout_(game.scheduler) {
-    // The blow lands as the finger goes down: by its release the mole may be gone.
-    ogg_.onPress([this] { fColpisciOgg(); });
-    ogg_.preload();
-    hole_["martello"].stopAt(1);
+    ogg_.onTap([this] { fColpisciOgg(); });
+    hole_["martello"].stopAt(Mallet::Away);
     timerOgg_.start();
 }
 
 MoleHole::~MoleHole() {
-    ogg_.onPress({});
+    ogg_.onTap({});
 }
 
 void MoleHole::ftimerOgg() {
@@ -41,7 +39,7 @@ void MoleHole::fColpisciOgg() {
     if (!timeout_.pending()) {
         return;
     }
-    hole_["martello"].gotoAndPlay(2);
+    hole_["martello"].gotoAndPlay(Mallet::Swing);
     if (Clip& helmet = ogg_["casco"]; helmet.visible()) {
         helmet.hide();
         ogg_.gotoAndStop(Look::HelmetOff);

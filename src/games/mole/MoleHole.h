@@ -16,6 +16,7 @@ public:
 
 private:
     enum class Look { Up = 1, Missed, Hit, HelmetOff };
+    enum class Mallet { Away = 1, Swing };
 
     void ftimerOgg();
     void fColpisciOgg();

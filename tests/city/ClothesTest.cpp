@@ -67,6 +67,22 @@ TEST(Clothes, TheLastModelOfEveryKindIsBoughtWithAGemAndTakenOffAtHome) {
     }
 }
 
+TEST(Clothes, ATuftIsTuckedInOnlyWhileTheHatShows) {
+    Shopper player;
+    const auto tuftShows = [&] { return player.sees("Pomberl.corpo.pomberl.Contorno.linea"); };
+    player.browse("cmdGotoCappelli");
+    EXPECT_FALSE(tuftShows());
+    player.key(KeyPress::Back);
+    EXPECT_TRUE(tuftShows());
+
+    player.tapIn("citta", {"cmdGotoCappelli", "cmdCompraCappello"});
+    player.restart();
+    openRoom(player);
+    EXPECT_FALSE(tuftShows());
+    player.walk(4);
+    EXPECT_TRUE(tuftShows()) << "the hat comes off on the sofa";
+}
+
 TEST(ClothesShop, CoinsBuyOnlyWithThePriceAndTheLevel) {
     struct Case {
         int coins;

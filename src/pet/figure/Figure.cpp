@@ -1,5 +1,7 @@
 #include "pet/figure/Figure.h"
 
+#include "pet/figure/HatFit.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -63,6 +65,18 @@ void Figure::paintShape() {
     for (const char* part :
          {"Forma", "Contorno", "FormaCarezze", "busto.Forma", "busto.FormaColore"}) {
         body[part].gotoAndStop(game_.sho.get(key::pmbForma));
+    }
+    fitHat();
+}
+
+void Figure::fitHat() {
+    const Clip& hat = body["Contorno.Cappello"];
+    const bool tucked = hat.visible() && tucksIn(hat.frame(), body["Contorno"].frame());
+    for (const char* part : {"busto.FormaColore", "busto.Forma", "Contorno.linea"}) {
+        body[part].setVisible(!tucked);
+    }
+    for (const char* part : {"busto.liscio", "Contorno.liscio"}) {
+        body[part].setVisible(tucked);
     }
 }
 

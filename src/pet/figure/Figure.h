@@ -23,6 +23,8 @@ public:
     void paintPupils();
     void paintShape();
     void paintFreckles();
+    /// Tucks the ears into the hat that shows, or lets them out. To be called when the hat changes.
+    void fitHat();
 
     /// Puts the pet upright in its place, at its usual size, standing on its shadow.
     void standInPlace();

@@ -71,7 +71,7 @@ void setWorn(SaveRecord& sho, Garment garment, int modello, int tinta) {
 }
 
 Outfit::Outfit(const SaveRecord& sho, Figure& figure, Eyes& eyes)
-    : sho_(sho), body_(figure.body), eyes_(eyes) {
+    : sho_(sho), figure_(figure), body_(figure.body), eyes_(eyes) {
     eyes_.setOneEyed(sho_.get(key::isCiclope));
     wearSaved();
 }
@@ -84,6 +84,9 @@ void Outfit::indossa(Garment garment, int modello, int tinta) {
     const Slot& slot = slotOf(garment);
     body_[slot.path].gotoAndStop(modello);
     applyTint(body_[slot.path], garment, tinta);
+    if (garment == Garment::Hat) {
+        figure_.fitHat();
+    }
     if (slot.sleeves) {
         body_["braccioSX.braccio"][slot.path].gotoAndStop(modello);
         body_["braccioDX.braccio"][slot.path].gotoAndStop(modello);

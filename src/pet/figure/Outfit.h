@@ -38,6 +38,7 @@ private:
     void wearSaved(Garment garment);
 
     const SaveRecord& sho_;
+    Figure& figure_;
     Clip& body_;
     Eyes& eyes_;
 };

@@ -86,6 +86,7 @@ void Rooms::placePet(Room room) {
     figure_.standInPlace();
     figure_.corpo.setScaleX(onSofa ? -1 : 1);
     figure_.body["Contorno.Cappello"].setVisible(!onSofa);
+    figure_.fitHat();
     figure_.ombra.setVisible(room != Room::Fitting);
     if (onSofa) {
         figure_.Pomberl.setY(kOnSofaY);

@@ -6,8 +6,9 @@
 namespace dudezaru {
 namespace {
 
-bool opaque(std::uint32_t pixel) {
-    return pixel >= 0xFF000000U;
+std::span<const std::uint32_t> rowOf(const Image& image, int y) {
+    return {image.pixels.begin() + std::ptrdiff_t{y} * image.width,
+            static_cast<std::size_t>(image.width)};
 }
 
 /// Around the pixels that are not empty; at least one pixel.

@@ -22,6 +22,8 @@ constexpr auto kDrifts = std::to_array<Drift>({
     {"nuvolaDX", 1100, 3s},
 });
 
+/// The entrance, and a moment to look at it.
+constexpr Millis kEntranceTime = 5s;
 constexpr Millis kZoomTime = 800ms;
 
 } // namespace
@@ -36,6 +38,9 @@ TitleScreen::TitleScreen(const GameContext& game) : game_(game), vaiInMain_(game
     game.root["testoPrimoAvvio"].setVisible(firstStart);
     game.root["cmdPlay"].setVisible(!firstStart);
     game.root["cmdPlay"].onTap([this] { fcmdPlay(); });
+    if (firstStart) {
+        game.platform.social->holdSignIn(kEntranceTime);
+    }
 }
 
 void TitleScreen::showLanguage() const {

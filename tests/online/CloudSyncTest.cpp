@@ -212,7 +212,7 @@ TEST(Login, WithoutALoginPlayShowsWithTheOffer) {
 
 TEST(Login, TheOfferOpensTheLocalSheetWhoseNameIsRemembered) {
     Player player({.login = LoginAnswer::Local});
-    player.wait(1s);
+    player.until("socialSheet.card.cmdOk", 6s);
     player.key(KeyPress::Back);
     givePet(player);
     checkAgain(player);

@@ -76,7 +76,7 @@ TEST(Earn, EachActionPaysAsOftenAsItMay) {
 
 TEST(LevelPopup, OnlyItsOwnCompletedSharePays) {
     Player player({.login = LoginAnswer::Local});
-    player.wait(1s);
+    player.until("socialSheet.card.cmdOk", 6s);
     player.tap("socialSheet.card.cmdCancel");
     enterWithPet(player);
     player.sho().set(key::xp, 99);
@@ -132,7 +132,7 @@ TEST(NamePopup, TakesASoundNameAndPostsTheBirthPhoto) {
 TEST(Telephone, TheFirstFriendPickedGetsTheVisitRequest) {
     const RunningServer server;
     Player player({.login = LoginAnswer::Local, .online = {.server = server.url}});
-    player.wait(1s);
+    player.until("socialSheet.card.cmdOk", 6s);
     player.type("Ada");
     player.tap("socialSheet.card.cmdOk");
     enterWithPet(player);

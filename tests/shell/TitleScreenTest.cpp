@@ -42,6 +42,14 @@ TEST(TitleScreen, AFirstStartHoldsPlayBackUntilTheLoginAnswers) {
     }
 }
 
+TEST(TitleScreen, TheSignInSheetLetsANewcomerSeeTheEntrance) {
+    Player player({.login = LoginAnswer::Local});
+    player.wait(4500ms);
+    EXPECT_FALSE(player.sees("socialSheet"));
+    player.wait(1s);
+    EXPECT_TRUE(player.sees("socialSheet"));
+}
+
 TEST(TitleScreen, PlayAppliesTheTimeAwayAndZoomsIntoTheRoom) {
     Player player;
     givePet(player);

@@ -2,17 +2,21 @@
 
 #include "platform/Platform.h"
 
+#include <algorithm>
+
 namespace dudezaru {
 
 LocalSocial::LocalSocial(Platform& platform, std::filesystem::path picturesFolder)
-    : StandInSocial(*platform.http, std::move(picturesFolder)), profiles_(platform.dataFolder),
-      sheet_(platform.stage, platform.tweens, profiles_), login_(platform.scheduler) {}
+    : StandInSocial(*platform.http, std::move(picturesFolder)), scheduler_(platform.scheduler),
+      profiles_(platform.dataFolder), sheet_(platform.stage, platform.tweens, profiles_),
+      login_(platform.scheduler) {}
 
 void LocalSocial::openSession(const std::vector<std::string>& /*permissions*/, bool /*readOnly*/) {
     if (std::exchange(opening_, true)) {
         return;
     }
-    login_.once(0ms, [this] {
+    const Millis held = std::max(heldUntil_ - scheduler_.now(), Millis{});
+    login_.once(profiles_.player() ? Millis{} : held, [this] {
         if (const auto player = profiles_.player()) {
             answerLogin(player);
         } else {

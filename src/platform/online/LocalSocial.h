@@ -15,15 +15,18 @@ public:
 
     bool available() const override { return true; }
     void openSession(const std::vector<std::string>& permissions, bool readOnly) override;
+    void holdSignIn(Millis time) override { heldUntil_ = scheduler_.now() + time; }
     void share(Share content, ShareOutcome outcome) override;
     void requestGame(const GameRequest& request, RequestOutcome outcome) override;
 
 private:
     void answerLogin(const std::optional<Profile>& profile);
 
+    Scheduler& scheduler_;
     LocalProfiles profiles_;
     SocialSheet sheet_;
     Delay login_;
+    Millis heldUntil_{};
     bool opening_ = false;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Signal.h"
+#include "platform/motion/Time.h"
 #include "platform/stage/Image.h"
 
 #include <optional>
@@ -53,6 +54,8 @@ public:
 
     /// Answers through `sessionEvent`. Does nothing while an earlier call is unanswered.
     virtual void openSession(const std::vector<std::string>& permissions, bool readOnly) = 0;
+    /// Asks that no sign-in dialog cover the screen within `time`. Other logins are not delayed.
+    virtual void holdSignIn(Millis /*time*/) {}
     /// The account of the open session.
     const std::optional<Profile>& profile() const { return profile_; }
     bool sessionOpen() const { return profile_.has_value(); }

@@ -22,6 +22,18 @@ bool keepsPixels(const Matrix& matrix) {
            std::lround(std::abs(matrix.c) + std::abs(matrix.d)) == 1;
 }
 
+/// `matrix` rounded so that a raster of this `size` moves in steps of a quarter of a pixel. The
+/// long tail of an ease, which no eye sees, then causes no repaint.
+Matrix onQuarterPixels(const Matrix& matrix, double size) {
+    const auto rounded = [](double value, double steps) {
+        return std::round(value * steps) / steps;
+    };
+    const Matrix coarse{rounded(matrix.a, 4 * size), rounded(matrix.b, 4 * size),
+                        rounded(matrix.c, 4 * size), rounded(matrix.d, 4 * size),
+                        rounded(matrix.tx, 4),       rounded(matrix.ty, 4)};
+    return coarse.a * coarse.d != coarse.b * coarse.c ? coarse : matrix;
+}
+
 PixmanImage pixmanOver(const Image& image) {
     return PixmanImage(pixman_image_create_bits(PIXMAN_a8r8g8b8, image.width, image.height,
                                                 const_cast<std::uint32_t*>(image.pixels.data()),
@@ -101,6 +113,10 @@ void place(PaintStep& step, std::shared_ptr<const Raster> raster) {
                   std::round(matrix.d), std::round(matrix.tx), std::round(matrix.ty)};
     }
     matrix = matrix * Matrix::translation(raster->area.x, raster->area.y);
+
+    if (!sharp && matrix.flat()) {
+        matrix = onQuarterPixels(matrix, std::max(raster->area.width, raster->area.height));
+    }
 
     const double blur = sharp ? 0 : 1;
     const Rect pixels{0, 0, raster->area.width, raster->area.height};

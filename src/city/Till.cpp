@@ -1,6 +1,7 @@
 #include "city/Till.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace dudezaru {
 namespace {
@@ -32,7 +33,9 @@ void Till::sell(Price price, const std::function<void()>& handOver) {
 }
 
 void Till::addToStock(ListKey<int> stock, int item) {
-    game_.sho.set(stock, item, std::max(game_.sho.get(stock, item), 0) + 1);
+    // What has never been owned stands at -1.
+    const int held = std::clamp(game_.sho.get(stock, item), 0, std::numeric_limits<int>::max() - 1);
+    game_.sho.set(stock, item, held + 1);
 }
 
 void Till::updateSoldi() {

@@ -1,5 +1,7 @@
 #include "city/Shopper.h"
 
+#include <climits>
+
 namespace dudezaru {
 namespace {
 
@@ -120,6 +122,13 @@ TEST(Market, SellsAUnitATapDownToTheLastCoin) {
     EXPECT_EQ(player.sho().get(key::ciboQt, 15), 2);
     EXPECT_EQ(player.sho().get(key::ciboQt, 1), 1);
     EXPECT_NEAR(player.sho().get(key::fiducia), 35.2, 0.01);
+}
+
+TEST(Market, AFullStockDoesNotWrapRound) {
+    Shopper player;
+    player.sho().set(key::ciboQt, 1, INT_MAX);
+    player.visit({"gotoMarket", "scaf01"});
+    EXPECT_EQ(player.sho().get(key::ciboQt, 1), INT_MAX);
 }
 
 TEST(Pharmacy, ThePanelStepsWithinTheTenMedicines) {

@@ -7,29 +7,30 @@
 namespace dudezaru {
 namespace {
 
-constexpr std::size_t PRICE_ENTRIES = 301;
-constexpr std::size_t LEVEL_ENTRIES = 101;
+constexpr int kNoItem = -1;
+constexpr std::size_t kPriceEntries = 301;
+constexpr std::size_t kLevelEntries = 101;
 
 /// Clothes start at model 2, since model 1 is "nothing worn".
-constexpr int FIRST_GOOD = 1;
-constexpr int FIRST_MODEL = 2;
+constexpr int kFirstGood = 1;
+constexpr int kFirstModel = 2;
 
 std::vector<int> listOf(std::size_t entries, int first, std::initializer_list<int> values) {
-    std::vector<int> list(entries, NO_ITEM);
+    std::vector<int> list(entries, kNoItem);
     std::ranges::copy(values, list.begin() + first);
     return list;
 }
 
 std::vector<int> goodsPrices(std::initializer_list<int> values) {
-    return listOf(PRICE_ENTRIES, FIRST_GOOD, values);
+    return listOf(kPriceEntries, kFirstGood, values);
 }
 
 std::vector<int> modelPrices(std::initializer_list<int> values) {
-    return listOf(PRICE_ENTRIES, FIRST_MODEL, values);
+    return listOf(kPriceEntries, kFirstModel, values);
 }
 
 std::vector<int> modelLevels(std::initializer_list<int> values) {
-    return listOf(LEVEL_ENTRIES, FIRST_MODEL, values);
+    return listOf(kLevelEntries, kFirstModel, values);
 }
 
 } // namespace

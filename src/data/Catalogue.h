@@ -9,11 +9,9 @@ namespace dudezaru {
 inline constexpr int NUMCIBO = 16;
 inline constexpr int NUMMEDICINE = 10;
 
-/// Stands in a price or level list where no item has that number.
-inline constexpr int NO_ITEM = -1;
-
 /// A price or minimum-level list, indexed by item number, and the save key it is kept under.
-/// Prices are in coins, but for a medicine price below 0, which counts gems.
+/// Prices are in coins, but for a medicine price below 0, which counts gems. Where no item has
+/// the number, the entry is -1.
 struct CatalogueList {
     std::string_view key;
     std::vector<int> values;

@@ -6,11 +6,11 @@ namespace dudezaru {
 namespace {
 
 // clang-format off
-constexpr std::array<std::string_view, 11> ENGLISH_TITLES{
+constexpr std::array<std::string_view, 11> kEnglishTitles{
     "", "PILL V16", "PILL V26", "PILL GHOSTITIS", "PILL MORPHEITIS", "CYCLOPITIS",
     "ANTI-CYCLOPITIS", "COLOR POTION", "EYES COLOR POTION", "BODY PILL", "NO FRECKLES"};
 
-constexpr std::array<std::string_view, 11> ITALIAN_TITLES{
+constexpr std::array<std::string_view, 11> kItalianTitles{
     "", "PILLOLA V16", "PILLOLA V26", "PILLOLA GHOSTITE", "PILLOLA MORPHEO", "CICLOPITE",
     "ANTI-CICLOPITE", "POZIONE COLORE", "POZIONE COLORE OCCHI", "PILLOLA CORPO", "NO LENTIGINI"};
 
@@ -23,7 +23,7 @@ Texts english() {
         .sCONNESSO = "Connected!",
         .sMARKET = "Welcome to the Market!\nTouch the food to buy it! Every dish is unique... Try them all!",
         .sFARMACIA = "Welcome to the Pharmacy!\nTouch any object for more information!",
-        .sMEDICINATITOLO = ENGLISH_TITLES,
+        .sMEDICINATITOLO = kEnglishTitles,
         .sMEDICINA = {
             "",
             "Get 60% more health! You'll need to stay with your Pomberl for a few minutes to make sure that the medicine works!",
@@ -70,7 +70,7 @@ Texts italian() {
         .sCONNESSO = "Connesso!",
         .sMARKET = "Benvenuto al Market!\nTocca il cibo per comprarlo! Ogni piatto è unico... Provali tutti!",
         .sFARMACIA = "Benvenuto in Farmacia!\nTocca un oggetto per saperne di più!",
-        .sMEDICINATITOLO = ITALIAN_TITLES,
+        .sMEDICINATITOLO = kItalianTitles,
         .sMEDICINA = {
             "",
             "Ottieni il 60% di salute in più! Resta qualche minuto con il tuo Pomberl perché la medicina faccia effetto!",
@@ -119,7 +119,7 @@ Texts japanese() {
         .sCONNESSO = "接続しました!",
         .sMARKET = "マーケットへようこそ！\n食べ物をタッチして買ってね！どれも特別な味…ぜんぶ試してみて！",
         .sFARMACIA = "薬局へようこそ！\n気になるものをタッチすると説明が見られるよ！",
-        .sMEDICINATITOLO = ENGLISH_TITLES,
+        .sMEDICINATITOLO = kEnglishTitles,
         .sMEDICINA = {
             "",
             "健康が60%アップ！薬が効くまで、数分間ポンベルのそばにいてあげてね！",
@@ -168,7 +168,7 @@ Texts chinese() {
         .sCONNESSO = "连接！",
         .sMARKET = "欢迎来到市场！\n点一下食物就能购买！每道美食都独一无二……都来尝尝吧！",
         .sFARMACIA = "欢迎来到药店！\n点一下任意物品，了解更多信息！",
-        .sMEDICINATITOLO = ENGLISH_TITLES,
+        .sMEDICINATITOLO = kEnglishTitles,
         .sMEDICINA = {
             "",
             "增加60%的健康值！请陪你的Pomberl几分钟，药才会见效！",
@@ -215,7 +215,7 @@ Texts spanish() {
         .sCONNESSO = "Conectado",
         .sMARKET = "¡Bienvenido al Mercado!\n¡Toca la comida para comprarla! Cada plato es único... ¡Pruébalos todos!",
         .sFARMACIA = "¡Bienvenido a la Farmacia!\n¡Toca cualquier objeto para saber más!",
-        .sMEDICINATITOLO = ENGLISH_TITLES,
+        .sMEDICINATITOLO = kEnglishTitles,
         .sMEDICINA = {
             "",
             "¡Consigue un 60% más de salud! ¡Quédate unos minutos con tu Pomberl para que la medicina haga efecto!",
@@ -262,7 +262,7 @@ Texts french() {
         .sCONNESSO = "Connecté!",
         .sMARKET = "Bienvenue au Marché\u00A0!\nTouche un aliment pour l'acheter\u00A0! Chaque plat est unique... Goûte-les tous\u00A0!",
         .sFARMACIA = "Bienvenue à la Pharmacie\u00A0!\nTouche un objet pour en savoir plus\u00A0!",
-        .sMEDICINATITOLO = ENGLISH_TITLES,
+        .sMEDICINATITOLO = kEnglishTitles,
         .sMEDICINA = {
             "",
             "Gagne 60\u00A0% de santé en plus\u00A0! Reste quelques minutes avec ton Pomberl pour que le médicament agisse\u00A0!",
@@ -309,7 +309,7 @@ Texts portuguese() {
         .sCONNESSO = "Ligado!",
         .sMARKET = "Bem-vindo ao Mercado!\nToca na comida para a comprar! Cada prato é único... Prova-os todos!",
         .sFARMACIA = "Bem-vindo à Farmácia!\nToca num objeto para saberes mais!",
-        .sMEDICINATITOLO = ENGLISH_TITLES,
+        .sMEDICINATITOLO = kEnglishTitles,
         .sMEDICINA = {
             "",
             "Ganha mais 60% de saúde! Fica uns minutos com o teu Pomberl para que o remédio faça efeito!",
@@ -356,7 +356,7 @@ Texts german() {
         .sCONNESSO = "Verbunden!",
         .sMARKET = "Willkommen auf dem Markt!\nTippe auf das Essen, um es zu kaufen! Jedes Gericht ist einzigartig... Probier sie alle!",
         .sFARMACIA = "Willkommen in der Apotheke!\nTippe auf einen Gegenstand, um mehr zu erfahren!",
-        .sMEDICINATITOLO = ENGLISH_TITLES,
+        .sMEDICINATITOLO = kEnglishTitles,
         .sMEDICINA = {
             "",
             "60% mehr Gesundheit! Bleib ein paar Minuten bei deinem Pomberl, damit die Medizin wirken kann!",
@@ -399,27 +399,27 @@ struct Language {
     Texts (*texts)();
 };
 
-constexpr std::array<Language, 8> LANGUAGES{{
+constexpr std::array<Language, 8> kLanguages{{
     {"it", italian}, {"ja", japanese}, {"zh-CN", chinese}, {"zh-TW", chinese},
     {"es", spanish}, {"fr", french}, {"pt", portuguese}, {"de", german},
 }};
 
 using Months = std::array<std::string_view, 12>;
 
-constexpr Months NORDIC_MONTHS{"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
-constexpr Months CHINESE_MONTHS{"一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"};
-constexpr Months ENGLISH_MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr Months kNordicMonths{"Jan", "Feb", "Mar", "Apr", "Maj", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dec"};
+constexpr Months kChineseMonths{"一月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "十一月", "十二月"};
+constexpr Months kEnglishMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 struct Calendar {
     std::string_view code;
     Months months;
 };
 
-constexpr std::array<Calendar, 19> CALENDARS{{
+constexpr std::array<Calendar, 19> kCalendars{{
     {"cs", {"Led", "Úno", "Bře", "Dub", "Kvě", "Č.ven", "Č.nec", "Srp", "Zář", "Říj", "Lis", "Pro"}},
-    {"da", NORDIC_MONTHS},
-    {"nl", NORDIC_MONTHS},
-    {"sv", NORDIC_MONTHS},
+    {"da", kNordicMonths},
+    {"nl", kNordicMonths},
+    {"sv", kNordicMonths},
     {"fi", {"Tam", "Hel", "Maa", "Huh", "Voi", "Kes", "Hei", "Elo", "Syy", "Lok", "Mar", "Jou"}},
     {"fr", {"Jan", "Fév", "Mar", "Avr", "Mai", "Juin", "Juil", "Aoû", "Sep", "Oct", "Nov", "Déc"}},
     {"de", {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun", "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"}},
@@ -430,8 +430,8 @@ constexpr std::array<Calendar, 19> CALENDARS{{
     {"pl", {"Sty", "Lut", "Mar", "Kwi", "Maj", "Cze", "Lip", "Sie", "Wrz", "Paź", "Lis", "Gru"}},
     {"pt", {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun", "Jul", "Ago", "Set", "Out", "Nov", "Dez"}},
     {"ru", {"Янв", "Фев", "Мар", "Апр", "Май", "Июн", "Июл", "Авг", "Сен", "Окт", "Ноя", "Дек"}},
-    {"zh-CN", CHINESE_MONTHS},
-    {"zh-TW", CHINESE_MONTHS},
+    {"zh-CN", kChineseMonths},
+    {"zh-TW", kChineseMonths},
     {"es", {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"}},
     {"tr", {"Oca", "Şub", "Mar", "Nis", "May", "Haz", "Tem", "Ağu", "Eyl", "Eki", "Kas", "Ara"}},
     {"it", {"Gen", "Feb", "Mar", "Apr", "Mag", "Giu", "Lug", "Ago", "Set", "Ott", "Nov", "Dic"}},
@@ -445,17 +445,17 @@ std::string_view Texts::getMese(int mese) const {
         return {};
     }
     const auto index = static_cast<std::size_t>(mese - 1);
-    for (const Calendar& calendar : CALENDARS) {
+    for (const Calendar& calendar : kCalendars) {
         if (calendar.code == LNG) {
             return calendar.months[index];
         }
     }
-    return ENGLISH_MONTHS[index];
+    return kEnglishMonths[index];
 }
 
 Texts textsFor(std::string_view LNG) {
     Texts texts = english();
-    for (const Language& language : LANGUAGES) {
+    for (const Language& language : kLanguages) {
         if (language.code == LNG) {
             texts = language.texts();
         }

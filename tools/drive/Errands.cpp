@@ -88,6 +88,9 @@ void giveMedicine(Player& player, int medicine) {
 }
 
 void putToBed(Player& player) {
+    if (player.sho().get(key::malato2)) {
+        giveMedicine(player, 4);
+    }
     goTo(player, "asleep");
     stayAway(player, 1h);
 }

@@ -19,7 +19,7 @@ void buyMedicine(Player& player, int medicine);
 /// Both buy what is not in stock.
 void feed(Player& player, int food);
 void giveMedicine(Player& player, int medicine);
-/// Lets the pet sleep for an hour.
+/// Lets the pet sleep for an hour, after curing the illness that would keep it awake.
 void putToBed(Player& player);
 
 } // namespace dudezaru

@@ -1,6 +1,10 @@
 #include "drive/Monkey.h"
 
+#include "data/Catalogue.h"
 #include "drive/Errands.h"
+#include "drive/GameMoves.h"
+#include "drive/Pilots.h"
+#include "pet/needs/NeedRecord.h"
 #include "platform/Log.h"
 #include "platform/stage/ClipWalk.h"
 
@@ -22,6 +26,30 @@ constexpr std::array kTexts{"",          " ",        "Bibo",
                             "undefined", "$.$",      "$..$",
                             "a,b;c",     "%s %n",    "<b>&amp;\"\\",
                             "ポンベル",  "Ünïçødé🐣", "0123456789012345678901234567890123456789"};
+
+/// Whatever was cut short on the way, a living room that has rested for a tick shows none of it.
+void checkTidy(Player& player, const NeedLevels& before) {
+    const auto at = [&](const char* path, Point place) {
+        const Point off = player.clip(path).position() - place;
+        return std::hypot(off.x, off.y) < 0.01;
+    };
+    const std::map<std::string, bool> rules{
+        {"the white flash stays", !player.sees("luceBianca")},
+        {"the pet or the bar is hidden", player.sees("Pomberl") && player.sees("barra")},
+        {"the room is askew", at("sfondo", {-100, 0})},
+        {"the stage is off its anchor", player.game().stage.view().bottom() == Stage::kHeight},
+        {"the food is not back", at("cibo", {70, 790})},
+        {"the soap is not back", at("sapone", {10, 726})},
+        {"the medicine is not back", at("medicina", {457, 822})},
+        {"a game still counts as open", !player.game().flags.staGiocando},
+        {"the needs stand still", before.fame <= 1 || player.sho().get(key::fame) < before.fame},
+    };
+    for (const auto& [fault, holds] : rules) {
+        if (!holds) {
+            throw BrokenRule("at home " + fault);
+        }
+    }
+}
 
 } // namespace
 
@@ -75,10 +103,6 @@ void Monkey::step() {
     note();
     record_.check(player_.sho(), player_.platform().clock->now());
     checkNotTrapped();
-    if (painting_ && report_.steps >= paintUntilStep_) {
-        painting_->compare();
-        painting_.reset();
-    }
 }
 
 const Monkey::Action& Monkey::drawAction() {
@@ -98,9 +122,11 @@ const Monkey::Action& Monkey::drawAction() {
         {"leave the app", 2, &Monkey::leaveApp},
         {"move the clock", 0.5, &Monkey::moveClock},
         {"restart", 0.2, &Monkey::restart},
-        {"explore", 7, &Monkey::explore},
-        {"go home", 1, &Monkey::goHome},
-        {"paint", 0.3, &Monkey::paintAWhile},
+        {"explore", 6, &Monkey::explore},
+        {"tend the pet", 1.5, &Monkey::tend},
+        {"play well", 3, &Monkey::playWell},
+        {"rest at home", 1, &Monkey::restAtHome},
+        {"paint", 0.6, &Monkey::paintAWhile},
     });
     constexpr double kTotal =
         std::accumulate(kActions.begin(), kActions.end(), 0.0,
@@ -127,6 +153,10 @@ void Monkey::onFrame() {
     }
     if (painting_ && frames_ % kFramesToAPainting == 0) {
         painting_->paint();
+    }
+    if (painting_ && frames_ >= paintUntilFrame_) {
+        painting_->compare();
+        painting_.reset();
     }
     if (left_ <= Millis{}) {
         throw TimeUp{};
@@ -308,15 +338,43 @@ void Monkey::explore() {
     const GameScreen& goal = *choice.at(
         static_cast<std::size_t>(random_.between(0, static_cast<int>(choice.size()) - 1)));
     log::debug("to " + std::string(goal.name));
-    // Painting the whole way would take too long.
-    paintUntilStep_ = 0;
-    if (painting_) {
-        return;
-    }
+    attempt([&] { goTo(player_, goal.name); });
+}
+
+void Monkey::tend() {
+    constexpr int kFeast = 15;
+    constexpr int kQuickCure = 2;
+    attempt([this] {
+        const SaveRecord& sho = player_.sho();
+        if (sho.get(key::malato) || sho.get(key::malato2)) {
+            giveMedicine(player_, sho.get(key::malato) ? 3 : 4);
+        } else if (sho.get(key::salute) < 50) {
+            giveMedicine(player_, kQuickCure);
+        } else {
+            feed(player_, sho.get(key::fame) < 35 ? kFeast : random_.between(1, NUMCIBO));
+        }
+    });
+}
+
+void Monkey::playWell() {
+    const std::string_view screen = screenInFront(player_).name;
+    attempt([&] {
+        if (screen == "mole-match") {
+            whackMoles(player_);
+        } else if (screen == "car-race") {
+            dodgeTraffic(player_, upTo(30s));
+        } else if (screen == "flying-flight") {
+            flyTo(player_, random_.between(1, 8));
+        } else if (screen == "lights-arcade" || screen == "lights-5x5") {
+            solveLights(player_, 5);
+        }
+    });
+}
+
+void Monkey::attempt(const std::function<void()>& errand) {
     try {
-        goTo(player_, goal.name);
-        note();
-    } catch (const NoWay& refusal) {
+        errand();
+    } catch (const PlayError& refusal) {
         // The pet may be too ill or too poor for it, but there is always a way home.
         log::debug(refusal.what());
         goHome();
@@ -331,11 +389,20 @@ void Monkey::goHome() {
     }
 }
 
+void Monkey::restAtHome() {
+    goHome();
+    const NeedLevels before = readNeeds(player_.sho());
+    player_.wait(7s);
+    if (screenInFront(player_).name == kHome) {
+        checkTidy(player_, before);
+    }
+}
+
 void Monkey::paintAWhile() {
-    constexpr int kSteps = 12;
+    constexpr int kFrames = 400;
     if (habits_.paints && !painting_) {
         painting_.emplace(player_.game().stage);
-        paintUntilStep_ = report_.steps + kSteps;
+        paintUntilFrame_ = frames_ + kFrames;
     }
 }
 

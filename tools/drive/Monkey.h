@@ -42,6 +42,8 @@ private:
     void onFrame();
     void note();
     void checkNotTrapped();
+    /// Goes home if `errand` cannot be done.
+    void attempt(const std::function<void()>& errand);
 
     std::optional<Touchable> findTouchable();
     Point placeIn(const Rect& area);
@@ -65,7 +67,10 @@ private:
     void moveClock();
     void restart();
     void explore();
+    void tend();
+    void playWell();
     void goHome();
+    void restAtHome();
     void paintAWhile();
 
     Player& player_;
@@ -74,8 +79,8 @@ private:
     Report report_;
     RecordCheck record_;
     std::optional<PaintCheck> painting_;
-    int paintUntilStep_ = 0;
     std::uint64_t frames_ = 0;
+    std::uint64_t paintUntilFrame_ = 0;
 
     Millis left_{};
     /// On the clock of the present run of the app.

@@ -15,9 +15,10 @@ public:
     Games(const GameContext& game, Home& home, const BuildSettings& settings);
 
 private:
-    /// Makes Play on `page` open the clip `clipName`, and `exitRequested` close it.
+    /// Makes Play on `page` open the clip `clipName` and then run `opened`, and `exitRequested`
+    /// close it.
     void offer(Launcher::Page page, std::string_view clipName, Anchor anchor,
-               Signal<>& exitRequested);
+               Signal<>& exitRequested, const std::function<void()>& opened);
 
     Clip& root_;
     GameFrame frame_;

@@ -30,9 +30,10 @@ inline void tapInMenu(Player& player, const std::string& button) {
     player.tap("barra.shop." + button);
 }
 
-inline HttpResponse fetch(const std::string& server, HttpRequest request) {
+inline HttpResponse fetch(const std::string& server, HttpRequest request,
+                          const std::string& authorities = {}) {
     Scheduler scheduler;
-    CurlHttp http(scheduler, {.server = server, .holdClock = true});
+    CurlHttp http(scheduler, {.server = server, .holdClock = true, .authorities = authorities});
     HttpResponse response;
     http.send(std::move(request), [&](const HttpResponse& answer) { response = answer; });
     scheduler.advance(1ms);

@@ -2,6 +2,7 @@
 
 #include "platform/Folders.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <array>
 #include <csignal>
@@ -9,47 +10,56 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace dudezaru {
 
-/// The real `dudezaru-server`, on a free port and with a folder of its own.
-class RunningServer {
+/// A program that runs for as long as this lives.
+class ChildProcess {
 public:
-    RunningServer() {
-        std::string program =
-            std::filesystem::read_symlink("/proc/self/exe").replace_filename("dudezaru-server");
-        std::string port = "--port=0";
-        std::string data = "--data=" + folder.path().string();
-        const std::array<char*, 4> arguments{program.data(), port.data(), data.data(), nullptr};
+    explicit ChildProcess(std::vector<std::string> words) {
+        std::vector<char*> arguments(words.size() + 1);
+        std::ranges::transform(words, arguments.begin(), [](auto& word) { return word.data(); });
 
-        std::array<int, 2> output{};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        if (pipe(output.data()) != 0 ||
-            posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO) != 0 ||
-            posix_spawn(&process_, program.c_str(), &actions, nullptr, arguments.data(), environ) !=
-                0) {
-            throw std::runtime_error("cannot start " + program);
+        if (pipe(output_.data()) != 0 ||
+            posix_spawn_file_actions_adddup2(&actions, output_[1], STDOUT_FILENO) != 0 ||
+            posix_spawnp(&id_, arguments[0], &actions, nullptr, arguments.data(), environ) != 0) {
+            throw std::runtime_error("cannot start " + words[0]);
         }
         posix_spawn_file_actions_destroy(&actions);
-        close(output[1]);
-        for (char next = 0; read(output[0], &next, 1) == 1 && next != '\n';) {
-            url += next;
-        }
-        close(output[0]);
+        close(output_[1]);
     }
-    RunningServer(const RunningServer&) = delete;
-    RunningServer& operator=(const RunningServer&) = delete;
-    ~RunningServer() {
-        kill(process_, SIGTERM);
-        waitpid(process_, nullptr, 0);
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess() {
+        kill(id_, SIGTERM);
+        waitpid(id_, nullptr, 0);
+        close(output_[0]);
     }
 
-    TemporaryFolder folder;
-    std::string url;
+    /// Waits for the next line of its output, or for its end.
+    std::string readLine() const {
+        std::string line;
+        for (char next = 0; read(output_[0], &next, 1) == 1 && next != '\n';) {
+            line += next;
+        }
+        return line;
+    }
 
 private:
-    pid_t process_ = 0;
+    pid_t id_ = 0;
+    std::array<int, 2> output_{};
+};
+
+/// The real `dudezaru-server`, on a free port and with a folder of its own.
+struct RunningServer {
+    TemporaryFolder folder;
+    ChildProcess process{
+        {std::filesystem::read_symlink("/proc/self/exe").replace_filename("dudezaru-server"),
+         "--port=0", "--data=" + folder.path().string()}};
+    std::string url = process.readLine();
 };
 
 /// A loopback port that treats every request alike.

@@ -59,6 +59,23 @@ TEST(CurlHttp, ASilentServerNeverHoldsTheGameAndFailsAtTheTimeLimit) {
     EXPECT_EQ(response.value().status, 0);
 }
 
+TEST(CurlHttp, HttpsNeedsATrustedCertificateForThatHost) {
+    const TemporaryFolder folder;
+    const std::string key = folder.path() / "key.pem";
+    const std::string certificate = folder.path() / "certificate.pem";
+    ChildProcess({"openssl", "req", "-x509", "-newkey", "ed25519", "-noenc", "-subj",
+                  "/CN=localhost", "-keyout", key, "-out", certificate})
+        .readLine();
+    const ChildProcess server({"openssl", "s_server", "-www", "-no_dhe", "-accept", "127.0.0.1:0",
+                               "-key", key, "-cert", certificate});
+    const std::string greeting = server.readLine();
+    const std::string port = greeting.substr(greeting.rfind(':'));
+
+    EXPECT_EQ(fetch("https://localhost" + port, {.path = "/"}, certificate).status, 200);
+    EXPECT_EQ(fetch("https://localhost" + port, {.path = "/"}).status, 0);
+    EXPECT_EQ(fetch("https://127.0.0.1" + port, {.path = "/"}, certificate).status, 0);
+}
+
 TEST(QueuedDatabase, AWriteMadeOfflineIsSentByALaterRun) {
     const TemporaryFolder data;
     const auto run = [&](const std::string& server,

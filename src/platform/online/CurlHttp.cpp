@@ -69,6 +69,9 @@ struct CurlHttp::Transfer {
         set(CURLOPT_URL, (options.server + request.target()).c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(options.timeLimit.count()));
+        if (!options.authorities.empty()) {
+            set(CURLOPT_CAINFO, options.authorities.c_str());
+        }
         set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise a name lookup that has timed out is waited for.
         set(CURLOPT_QUICK_EXIT, 1L);

@@ -19,6 +19,8 @@ public:
         bool holdClock = false;
         /// Real time, for the whole of a request.
         std::chrono::milliseconds timeLimit = 15s;
+        /// A PEM file of the certificates to trust; empty for those of the system.
+        std::string authorities{};
     };
 
     /// A longer answer counts as none.

@@ -27,6 +27,13 @@ MenuPanel::MenuPanel(const GameContext& game, Tutorial& tutorial, PhotoFrame& ph
 
     showIdentity();
     wireSoundSwitches(game, shop_);
+
+    // Not at once: the room's own pictures come first.
+    shop_.after(300ms, [this] {
+        shop_.preload();
+        shop_["tutorialCity"].preload();
+        shop_["get_"].preload();
+    });
 }
 
 void MenuPanel::showIdentity() {

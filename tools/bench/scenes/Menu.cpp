@@ -8,7 +8,6 @@ void toRoom(Player& player) {
     openRoom(player);
 }
 
-/// The worst frame is the first opening, when the card's pictures are drawn.
 void slideMenu(Player& player) {
     for (int toggle = 0; toggle < 8; ++toggle) {
         player.tap("barra.cmdShop");

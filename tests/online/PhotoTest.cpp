@@ -38,8 +38,22 @@ TEST(PhotoFrame, BothFormsAreSharedAndTheRoomComesBack) {
     EXPECT_FALSE(player.sees("corniceFoto"));
 }
 
+struct BlueCamera final : Camera {
+    static constexpr std::uint32_t kBlue = 0xFF40A0E0;
+
+    bool open(Lens /*lens*/, CaptureMode mode) override {
+        std::ranges::fill(frame.emplace(mode.width, mode.height).pixels, kBlue);
+        return true;
+    }
+    std::optional<Image> takeFrame() override { return frame; }
+    void close() override { frame.reset(); }
+
+    std::optional<Image> frame;
+};
+
 TEST(Selfie, TheCameraPictureReachesThePreviewAndIsShared) {
     Player player(signedIn());
+    player.platform().camera = std::make_unique<BlueCamera>();
     enterWithPet(player);
     player.swipe("sfondo", Direction::Left);
     player.wait(1s);
@@ -50,9 +64,9 @@ TEST(Selfie, TheCameraPictureReachesThePreviewAndIsShared) {
 
     player.tap("barraZelfie.cmdScatta");
     player.wait(1200ms);
-    EXPECT_EQ(asked(player, "closeCamera").size(), 1U);
+    EXPECT_FALSE(player.platform().camera->takeFrame()) << "released";
     EXPECT_EQ(player.clip("Pomberl").position(), (Point{242, 560}));
-    EXPECT_EQ(player.screenshot().at(400, 250) & 0xFFFFU, 0xA0E0U) << "the stand-in camera's wash";
+    EXPECT_EQ(player.screenshot().at(400, 250), BlueCamera::kBlue);
 
     player.tap("fotoScattata.cmdOk");
     EXPECT_EQ(sharedHeight(player), 960);

@@ -7,8 +7,10 @@ namespace dudezaru {
 namespace {
 
 constexpr Color kOutlineColour = 0x3A424A;
+/// Of `Contorno` only the line: a hat is a child of that clip too.
 constexpr std::array kOutlines{
     "corpo.pomberl.Contorno.linea",
+    "corpo.pomberl.Contorno.liscio",
     "piedi.piedi.contorno",
     "corpo.pomberl.braccioSX.braccio.contorno",
     "corpo.pomberl.braccioDX.braccio.contorno",

@@ -9,12 +9,17 @@ namespace {
 constexpr Millis kTimeToPose = 1500ms;
 constexpr double kButtonsY = -280;
 
+enum class Lamps { Off = 1, Counting };
+
 } // namespace
 
 PhotoFrame::PhotoFrame(const GameContext& game, Rooms& rooms, Login& login)
     : game_(game), rooms_(rooms), login_(login), frame_(game.root["corniceFoto"]) {
-    frame_["cmdRoll"].onTap([this] {
+    Clip& vassoio = frame_["vassoio"];
+    vassoio.stopAt(Lamps::Off);
+    frame_["cmdRoll"].onTap([this, &vassoio] {
         game_.sounds.tap();
+        vassoio.gotoAndPlay(Lamps::Counting);
         frame_.after(kTimeToPose, [this] { pubblicaFoto2(); });
     });
     frame_["cmdAnnulla"].onTap([this] {
@@ -49,7 +54,8 @@ void PhotoFrame::offerForm(const std::string& button, Form form) {
 
 void PhotoFrame::placeButtons() {
     const bool full = frame_.shows(Form::FullScreen);
-    for (const char* name : {full ? "cmdPiccolo" : "cmdGrande", "cmdRoll", "cmdAnnulla"}) {
+    for (const char* name :
+         {full ? "cmdPiccolo" : "cmdGrande", "cmdRoll", "cmdAnnulla", "vassoio"}) {
         frame_[name].setY(kButtonsY - (full ? game_.stage.extraHeight() : 0));
     }
 }
@@ -64,6 +70,7 @@ void PhotoFrame::updateScrittaFoto() {
 
 void PhotoFrame::pubblicaFoto2() {
     updateScrittaFoto();
+    // A hint's hand would lie across the pet's face.
     const OutOfPicture hints(game_.root, {"_tutorial"});
     Image picture;
     if (frame_.shows(Form::Small)) {
@@ -78,7 +85,7 @@ void PhotoFrame::pubblicaFoto2() {
 
 Image PhotoFrame::takeFullScreen() {
     const OutOfPicture bars(game_.root, {"interfacciaCibo", "interfacciaMedicina", "barra"});
-    const OutOfPicture buttons(frame_, {"cmdPiccolo", "cmdRoll", "cmdAnnulla"});
+    const OutOfPicture buttons(frame_, {"cmdPiccolo", "cmdRoll", "cmdAnnulla", "vassoio"});
     frame_["logoBigFoto"].show();
     Image picture = game_.stage.capture({0, 0, Stage::kWidth, Stage::kHeight});
     frame_["logoBigFoto"].hide();

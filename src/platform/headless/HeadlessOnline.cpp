@@ -79,31 +79,23 @@ private:
     Delay login_;
 };
 
-/// Shows one picture for each opening: a wash from blue to pink.
-class StillCamera final : public Camera {
+/// Opens and closes, but never delivers a picture.
+class BlindCamera final : public Camera {
 public:
-    explicit StillCamera(RequestLog& log) : log_(log) {}
+    explicit BlindCamera(RequestLog& log) : log_(log) {}
 
     bool open(Lens lens, CaptureMode mode) override {
         log_.add("camera", {{"front", lens == Lens::Front},
                             {"width", mode.width},
                             {"height", mode.height},
                             {"framesPerSecond", mode.framesPerSecond}});
-        auto& pixels = frame_.emplace(mode.width, mode.height).pixels;
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            pixels[i] = 0xFF40A0E0 + static_cast<std::uint32_t>(0xB0 * i / pixels.size()) * 0x10000;
-        }
         return true;
     }
-    std::optional<Image> takeFrame() override { return std::exchange(frame_, {}); }
-    void close() override {
-        log_.add("closeCamera");
-        frame_.reset();
-    }
+    std::optional<Image> takeFrame() override { return {}; }
+    void close() override { log_.add("closeCamera"); }
 
 private:
     RequestLog& log_;
-    std::optional<Image> frame_;
 };
 
 } // namespace
@@ -122,7 +114,7 @@ void addHeadlessOnlineServices(Platform& platform, LoginAnswer login, const Onli
     }
 
     if (options.camera.empty()) {
-        platform.camera = std::make_unique<StillCamera>(log);
+        platform.camera = std::make_unique<BlindCamera>(log);
     } else {
         platform.camera = std::make_unique<GstCamera>(options.camera);
     }

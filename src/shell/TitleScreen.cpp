@@ -22,8 +22,8 @@ constexpr auto kDrifts = std::to_array<Drift>({
     {"nuvolaDX", 1100, 3s},
 });
 
-/// The entrance, and a moment to look at it.
-constexpr Millis kEntranceTime = 5s;
+/// Until the logo has come to rest.
+constexpr Millis kEntranceTime = 4s;
 constexpr Millis kZoomTime = 800ms;
 
 } // namespace

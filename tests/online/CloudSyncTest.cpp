@@ -220,9 +220,7 @@ TEST(Login, TheOfferOpensTheLocalSheetWhoseNameIsRemembered) {
 
     player.until("popUpNoFacebook.cmdFacebookConn", 10s);
     player.tap("popUpNoFacebook.cmdFacebookConn");
-    player.wait(1s);
-    player.tap("socialSheet.card.cmdOk");
-    EXPECT_TRUE(player.sees("socialSheet")) << "a name is needed";
+    player.until("socialSheet.card.cmdOk", 5s);
     player.type(" Ada Byron ");
     player.tap("socialSheet.card.cmdOk");
     EXPECT_EQ(player.sho().get(key::userFbName), "Ada");

@@ -76,7 +76,7 @@ TEST(Earn, EachActionPaysAsOftenAsItMay) {
 
 TEST(LevelPopup, OnlyItsOwnCompletedSharePays) {
     Player player({.login = LoginAnswer::Local});
-    player.until("socialSheet.card.cmdOk", 6s);
+    player.until("socialSheet.card.cmdCancel", 6s);
     player.tap("socialSheet.card.cmdCancel");
     enterWithPet(player);
     player.sho().set(key::xp, 99);

@@ -44,10 +44,18 @@ TEST(TitleScreen, AFirstStartHoldsPlayBackUntilTheLoginAnswers) {
 
 TEST(TitleScreen, TheSignInSheetLetsANewcomerSeeTheEntrance) {
     Player player({.login = LoginAnswer::Local});
-    player.wait(4500ms);
-    EXPECT_FALSE(player.sees("socialSheet"));
+    player.wait(3900ms);
+    EXPECT_FALSE(player.spotOn("socialSheet.card"));
     player.wait(1s);
-    EXPECT_TRUE(player.sees("socialSheet"));
+    EXPECT_LT(player.clip("logo").y() + 100, player.clip("socialSheet.card").bounds().y);
+    player.tap("socialSheet.card.cmdOk");
+    EXPECT_TRUE(player.spotOn("cmdPlay")) << "no name is needed";
+
+    player.restart();
+    player.wait(500ms);
+    player.tap("socialSheet.shade");
+    player.wait(500ms);
+    EXPECT_TRUE(player.spotOn("socialSheet.card.cmdOk")) << "a tap ends the wait";
 }
 
 TEST(TitleScreen, PlayAppliesTheTimeAwayAndZoomsIntoTheRoom) {

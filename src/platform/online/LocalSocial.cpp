@@ -8,19 +8,18 @@ namespace dudezaru {
 
 LocalSocial::LocalSocial(Platform& platform, std::filesystem::path picturesFolder)
     : StandInSocial(*platform.http, std::move(picturesFolder)), scheduler_(platform.scheduler),
-      profiles_(platform.dataFolder), sheet_(platform.stage, platform.tweens, profiles_),
-      login_(platform.scheduler) {}
+      profiles_(platform.dataFolder), sheet_(platform, profiles_), login_(platform.scheduler) {}
 
 void LocalSocial::openSession(const std::vector<std::string>& /*permissions*/, bool /*readOnly*/) {
     if (std::exchange(opening_, true)) {
         return;
     }
-    const Millis held = std::max(heldUntil_ - scheduler_.now(), Millis{});
-    login_.once(profiles_.player() ? Millis{} : held, [this] {
+    login_.once(0ms, [this] {
         if (const auto player = profiles_.player()) {
             answerLogin(player);
         } else {
-            sheet_.askName([this](const auto& profile) { answerLogin(profile); });
+            const Millis held = std::max(heldUntil_ - scheduler_.now(), Millis{});
+            sheet_.askName(held, [this](const auto& profile) { answerLogin(profile); });
         }
     });
 }

@@ -5,8 +5,6 @@
 
 namespace dudezaru {
 
-class Platform;
-
 /// A social network made of the profiles on this computer. Whoever has signed in stays signed in
 /// at later starts.
 class LocalSocial final : public StandInSocial {

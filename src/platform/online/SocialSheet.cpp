@@ -1,5 +1,6 @@
 #include "platform/online/SocialSheet.h"
 
+#include "platform/Platform.h"
 #include "platform/TypedName.h"
 
 #include <algorithm>
@@ -8,31 +9,35 @@ namespace dudezaru {
 namespace {
 
 constexpr std::size_t kFriendRows = 6;
-constexpr double kThumbnailHeight = 290;
+constexpr double kThumbnailHeight = 324;
+constexpr Millis kRiseTime = 450ms;
+constexpr double kShade = 0.5;
+/// The start screen stays bright behind the first sheet that a newcomer meets.
+constexpr double kSignInShade = 0.15;
 
 enum class Row { Free = 1, Picked };
 
 } // namespace
 
-SocialSheet::SocialSheet(Stage& stage, Tweens& tweens, LocalProfiles& profiles)
-    : stage_(stage), tweens_(tweens), profiles_(profiles) {
-    backKey_ = stage.keyPressed.connect([this](KeyPress key) {
+SocialSheet::SocialSheet(Platform& platform, LocalProfiles& profiles)
+    : stage_(platform.stage), tweens_(platform.tweens), profiles_(profiles),
+      rising_(platform.scheduler) {
+    backKey_ = stage_.keyPressed.connect([this](KeyPress key) {
         if (key == KeyPress::Back && sheet_) {
             cancel();
         }
     });
 }
 
-void SocialSheet::askName(std::function<void(std::optional<Profile>)> outcome) {
+void SocialSheet::askName(Millis wait, std::function<void(std::optional<Profile>)> outcome) {
     const auto fill = [this, outcome](Clip& card) {
         card["name.txt"].setInputFilter(typedName);
         card["cmdOk"].onTap([this, outcome, &card] {
-            if (const auto profile = profileNamed(card["name.txt"].text())) {
-                close([&] { outcome(profile); });
-            }
+            const auto profile = profileNamed(card["name.txt"].text());
+            close([&] { outcome(profile); });
         });
     };
-    queue({Page::SignIn, fill, [outcome] { outcome({}); }});
+    queue({Page::SignIn, fill, [outcome] { outcome({}); }, wait});
 }
 
 void SocialSheet::askFriends(std::string message, Social::RequestOutcome outcome) {
@@ -44,9 +49,7 @@ void SocialSheet::askFriends(std::string message, Social::RequestOutcome outcome
         card["cmdAdd"].onTap([this, &card] { addTypedFriend(card); });
         card["cmdOk"].onTap([this, outcome, &card] {
             addTypedFriend(card);
-            if (const auto recipients = picked_; !recipients.empty()) {
-                close([&] { outcome(recipients); });
-            }
+            close([&] { outcome(std::exchange(picked_, {})); });
         });
     };
     queue({Page::Friends, fill, [outcome] { outcome({}); }});
@@ -80,13 +83,33 @@ void SocialSheet::showNext() {
     Clip& sheet = stage_.root().add("online/sheet.svg", "socialSheet");
     sheet_ = sheet;
 
+    const Dialog& dialog = dialogs_.front();
     Clip& card = sheet["card"];
-    card.gotoAndStop(dialogs_.front().page);
+    card.gotoAndStop(dialog.page);
     card["cmdCancel"].onTap([this] { cancel(); });
-    dialogs_.front().fill(card);
+    dialog.fill(card);
 
-    const double rest = stage_.view().centre().y - Stage::kHeight / 2;
-    tweens_.fromTo(card, Prop::Y, rest + 120, rest, {.time = 350ms, .ease = Ease::BackOut});
+    sheet["shade"].setAlpha(0);
+    card.setY(stage_.view().bottom());
+    card.preload(dialog.page, dialog.page);
+    sheet["shade"].onTap([this] { rise(); });
+    rising_.once(dialog.wait, [this] { rise(); });
+}
+
+double SocialSheet::restingY() const {
+    // The sign-in card keeps low, to leave a logo in sight on a screen of any height.
+    return dialogs_.front().page == Page::SignIn ? stage_.view().bottom() - Stage::kHeight
+                                                 : stage_.view().centre().y - Stage::kHeight / 2;
+}
+
+void SocialSheet::rise() {
+    rising_.cancel();
+    Clip& shade = (*sheet_.get())["shade"];
+    shade.onTap({});
+    tweens_.to(shade, Prop::Alpha, dialogs_.front().page == Page::SignIn ? kSignInShade : kShade,
+               {.time = kRiseTime});
+    tweens_.to((*sheet_.get())["card"], Prop::Y, restingY(),
+               {.time = kRiseTime, .ease = Ease::StrongOut});
 }
 
 void SocialSheet::cancel() {
@@ -95,6 +118,7 @@ void SocialSheet::cancel() {
 }
 
 void SocialSheet::close(const std::function<void()>& outcome) {
+    rising_.cancel();
     sheet_->remove();
     sheet_ = {};
     dialogs_.pop_front();

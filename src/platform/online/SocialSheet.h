@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/motion/Delay.h"
 #include "platform/motion/Tweens.h"
 #include "platform/online/LocalProfiles.h"
 #include "platform/stage/Stage.h"
@@ -8,13 +9,18 @@
 
 namespace dudezaru {
 
+class Platform;
+
 /// The dialogs of the local profiles, drawn over the stage one at a time in the order asked for.
+/// OK always closes one: with nothing typed or picked it declines, as the cross and the back key
+/// do.
 class SocialSheet {
 public:
-    SocialSheet(Stage& stage, Tweens& tweens, LocalProfiles& profiles);
+    SocialSheet(Platform& platform, LocalProfiles& profiles);
 
-    /// `outcome` gets nothing when the player declines.
-    void askName(std::function<void(std::optional<Profile>)> outcome);
+    /// The card comes up after `wait`, or at a tap. `outcome` gets nothing when the player
+    /// declines.
+    void askName(Millis wait, std::function<void(std::optional<Profile>)> outcome);
     void askFriends(std::string message, Social::RequestOutcome outcome);
     void askShare(Share content, Social::ShareOutcome outcome);
 
@@ -26,10 +32,13 @@ private:
         /// Fills the card and wires its OK button.
         std::function<void(Clip& card)> fill;
         std::function<void()> cancelled;
+        Millis wait{};
     };
 
     void queue(Dialog dialog);
     void showNext();
+    double restingY() const;
+    void rise();
     void cancel();
     /// Takes the sheet away, then runs `outcome`.
     void close(const std::function<void()>& outcome);
@@ -43,6 +52,7 @@ private:
     /// The first is on show.
     std::deque<Dialog> dialogs_;
     ClipRef sheet_;
+    Delay rising_;
     /// Ids, in the order in which they were picked.
     std::vector<std::string> picked_;
     ScopedConnection backKey_;

@@ -57,9 +57,8 @@ constexpr auto kVariants = std::to_array<PhraseVariant>({
     {Phrase::Ballo4, 85ms, "lalaaliiiilaalaliiiiipapaapaaaaloooooooooolalaaliiiilaalaaiiiiipapaal",
      "sVuoto"},
     {Phrase::Ballo5, 85ms,
-     "laaaaaaalliiiloooooooooooomaaaaaaaamiiimoooooooooooolaaaaliiilaaalluuuuuuunaaaanaaaaaaaniiiin"
-     "oo"
-     "ii",
+     "laaaaaaalliiiloooooooooooomaaaaaaaamiiimoooooooooooo"
+     "laaaaliiilaaalluuuuuuunaaaanaaaaaaaniiiinooii",
      "sVuoto"},
     {Phrase::Ballo6, 50ms, "aaaaamaaaaboooooooooolleeeelooommcaaammcaaaammcaa", "sVuoto"},
     {Phrase::Ballo7, 70ms, "iiibuuubiibuuubaabeeebii", "sVuoto"},

@@ -41,6 +41,7 @@ TEST_F(TheFigure, ShowsItsMood) {
          }) {
         open(record);
         EXPECT_EQ(mouth(), face);
+        EXPECT_EQ(part("occhioDX.sopracciglio").frame() > 1, face == MouthFace::Sad);
     }
 }
 
@@ -59,6 +60,29 @@ TEST_F(TheFigure, FollowsTheFingerWithLevelLids) {
     player.wait(400ms);
     EXPECT_EQ(part("occhioSX.pupilla").x(), 0);
     EXPECT_EQ(part("braccioSX").rotation(), 0);
+}
+
+TEST_F(TheFigure, KeepsItsArmsOnTheFingerAndOnItsShouldersWhileItBreathes) {
+    open();
+    const auto shoulder = [&] { return part("braccioSX").y() - part("bocca").y(); };
+    const double atRest = shoulder();
+    player.press(kBelly);
+    for (int move = 0; move < 50; ++move) {
+        player.move(kBelly + Point{move % 2 * 40.0, 0});
+        player.wait(100ms);
+    }
+    player.release();
+    EXPECT_NEAR(shoulder(), atRest, 1e-6);
+
+    // The second breath runs from 8.4 to 10.4 s. Not every press makes the pet reach out.
+    player.wait(3s);
+    for (int tries = 0; tries < 8 && part("braccioSX").rotation() < 120; ++tries) {
+        player.release();
+        player.press({20, 300});
+        player.wait(150ms);
+    }
+    player.move({620, 300});
+    EXPECT_LT(part("braccioSX").rotation(), -90);
 }
 
 TEST_F(TheFigure, LaughsWhenStrokedAndWincesWhenPunched) {

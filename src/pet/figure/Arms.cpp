@@ -24,7 +24,7 @@ void Arms::reachFor(Point point) {
 
 void Arms::follow(Point point) {
     muoviBraccia_ = muoviBraccia_ || doing_.pmbToccato;
-    if (muoviBraccia_ && !game_.tweens.running(braccioSX)) {
+    if (muoviBraccia_ && !game_.tweens.running(braccioSX, Prop::Rotation)) {
         braccioSX.setRotation(pointing(braccioSX, point));
         braccioDX.setRotation(pointing(braccioDX, point));
     }
@@ -37,8 +37,9 @@ void Arms::letGo() {
 }
 
 void Arms::still() {
-    game_.tweens.stop(braccioSX);
-    game_.tweens.stop(braccioDX);
+    // The breath that lifts the shoulders goes on: cut short, it would leave them out of step.
+    game_.tweens.stop(braccioSX, Prop::Rotation);
+    game_.tweens.stop(braccioDX, Prop::Rotation);
     doing_.grattandosi = false;
 }
 

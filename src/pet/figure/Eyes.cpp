@@ -6,10 +6,14 @@ namespace dudezaru {
 namespace {
 
 enum class BlinkLids { Open = 1, Shut };
+enum class Brow { None = 1, OverOneOfTwo, OverSingleEye };
+enum class DarkCircles { Two = 1, One };
 
 /// What must stay level while the eye turns. Each face has some of them.
-constexpr std::array kLevelParts{"palpebra",        "bagliore", "ciglia", "cigliaCiclo",
-                                 "battito.livello", "livello",  "norm_",  "ciclo_"};
+constexpr std::array kLevelParts{"palpebra",       "bagliore",     "ciglia",
+                                 "cigliaCiclo",    "battito.alta", "battito.bassa",
+                                 "battito.chiusa", "sopracciglio", "macchia.macchia",
+                                 "livello",        "norm_",        "ciclo_"};
 
 struct Shift {
     std::string_view part;
@@ -31,7 +35,8 @@ constexpr auto kPeering = std::to_array<Shift>({
 Eyes::Eyes(const GameContext& game, Figure& figure)
     : game_(game), figure_(figure), eyes_{&figure.body["occhioSX"], &figure.body["occhioDX"]} {
     for (Clip* eye : eyes_) {
-        eye->whenMade("battito", [this](Clip& lids) {
+        eye->whenMade("battito", [this, eye](Clip& lids) {
+            lids["chiusa.macchia"].setVisible((*eye)["macchia"].visible());
             lids.onFrame(BlinkLids::Open, [this, &lids] {
                 lids.stop();
                 showLashes(true);
@@ -53,6 +58,7 @@ void Eyes::enterFace(Clip& eye) {
     eye["macchia"].setPosition({});
     if (isOpen) {
         showLashes(true);
+        showBrows();
     } else if (eye.shows(EyeFace::Pain)) {
         const bool oneEyed = game_.sho.get(key::isCiclope);
         eye["ciclo_"].setVisible(oneEyed);
@@ -131,6 +137,20 @@ void Eyes::showLashes(bool shown) {
     }
 }
 
+void Eyes::setWorried(bool worried) {
+    worried_ = worried;
+    showBrows();
+}
+
+void Eyes::showBrows() {
+    const Brow brow = right().visible() ? Brow::OverOneOfTwo : Brow::OverSingleEye;
+    for (Clip* eye : eyes_) {
+        if (eye->shows(EyeFace::Open)) {
+            (*eye)["sopracciglio"].gotoAndStop(worried_ ? brow : Brow::None);
+        }
+    }
+}
+
 void Eyes::lookAt(Point point) {
     for (Clip* eye : eyes_) {
         turn(*eye, bearing(*eye, point));
@@ -174,11 +194,12 @@ void Eyes::centreMarks() {
 }
 
 void Eyes::setOneEyed(bool oneEyed) {
-    figure_.body["occhiaie"].gotoAndStop(oneEyed ? 2 : 1);
+    figure_.body["occhiaie"].gotoAndStop(oneEyed ? DarkCircles::One : DarkCircles::Two);
     left().setX(oneEyed ? 148 : 106);
     left().setScale(oneEyed ? 1.13 : 1);
     right().setVisible(!oneEyed);
     showLashes(wideOpen());
+    showBrows();
 }
 
 } // namespace dudezaru

@@ -24,6 +24,8 @@ public:
     /// Only open eyes have lids.
     void setLids(Lid lid);
     void setLeftLid(Lid lid);
+    /// Sad brows, whenever the eyes are open.
+    void setWorried(bool worried);
 
     /// Open, and neither blinking nor held shut.
     bool wideOpen() const;
@@ -49,11 +51,13 @@ private:
     void enterFace(Clip& eye);
     void turn(Clip& eye, double degrees);
     void showLashes(bool shown);
+    void showBrows();
     void moveBlinkLids(Frame frame);
 
     const GameContext& game_;
     Figure& figure_;
     std::array<Clip*, 2> eyes_;
+    bool worried_ = false;
 };
 
 } // namespace dudezaru

@@ -4,7 +4,7 @@
 
 namespace dudezaru {
 
-Mood::Mood(const SaveRecord& sho, Activity& doing, Speech& speech, const Eyes& eyes, Mouth& mouth,
+Mood::Mood(const SaveRecord& sho, Activity& doing, Speech& speech, Eyes& eyes, Mouth& mouth,
            Tears& tears)
     : sho_(sho), doing_(doing), speech_(speech), eyes_(eyes), mouth_(mouth), tears_(tears) {
     speech.finished.connect([this] { vaiABoccaNormale(); });
@@ -25,6 +25,7 @@ MouthFace Mood::vaiABoccaNormale() {
     } else {
         mouth_.show(spirits < 50 ? MouthFace::Neutral : MouthFace::Content);
     }
+    eyes_.setWorried(mouth_.shows(MouthFace::Sad));
     if (eyes_.open()) {
         tears_.setCrying(lowest <= 25);
     }

@@ -8,7 +8,7 @@ namespace dudezaru {
 /// The face that the needs give the pet, to which every act returns.
 class Mood {
 public:
-    Mood(const SaveRecord& sho, Activity& doing, Speech& speech, const Eyes& eyes, Mouth& mouth,
+    Mood(const SaveRecord& sho, Activity& doing, Speech& speech, Eyes& eyes, Mouth& mouth,
          Tears& tears);
 
     /// Shows the mood, unless the pet sneezes or speaks. Returns what the mouth then shows.
@@ -20,7 +20,7 @@ private:
     const SaveRecord& sho_;
     Activity& doing_;
     const Speech& speech_;
-    const Eyes& eyes_;
+    Eyes& eyes_;
     Mouth& mouth_;
     Tears& tears_;
 };

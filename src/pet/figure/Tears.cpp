@@ -13,6 +13,9 @@ Tears::Tears(const GameContext& game, Figure& figure, const Eyes& eyes, Pause& p
       lacrimaDX_(figure.body["lacrimaDX"]),
       timerLacrimeSX_(game.scheduler, drawWait(), [this] { shed(lacrimaSX_, timerLacrimeSX_); }),
       timerLacrimeDX_(game.scheduler, drawWait(), [this] { shed(lacrimaDX_, timerLacrimeDX_); }) {
+    for (Clip* tear : {&lacrimaSX_, &lacrimaDX_}) {
+        tear->stopAt(tear->frames());
+    }
     pause.govern(timerLacrimeSX_);
     pause.govern(timerLacrimeDX_);
 }
@@ -37,6 +40,7 @@ void Tears::shed(Clip& tear, Timer& timer) {
     }
     timer.setDelay(drawWait());
     tear.show();
+    tear.gotoAndPlay(1);
     game_.tweens.fromTo(tear, {{Prop::Y, kWellY, kDryY}, {Prop::Alpha, 0.7, 0}},
                         {.time = 2s, .ease = Ease::StrongIn});
 }

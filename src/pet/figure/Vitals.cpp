@@ -35,6 +35,7 @@ Vitals::Vitals(const GameContext& game, Pet& pet, Pause& pause)
     : game_(game), pet_(pet), timerBattito_(game.scheduler, 1s, [this] { blink(); }),
       timerSbadiglio_(game.scheduler, 7s, [this] { yawn(); }),
       timerRespiro_(game.scheduler, 4200ms, [this] { breathe(); }) {
+    pet.figure.body["russare"].stopAt(1);
     for (Timer* timer : {&timerBattito_, &timerSbadiglio_, &timerRespiro_}) {
         pause.govern(*timer);
         timer->start();
@@ -71,6 +72,7 @@ void Vitals::yawn() {
 void Vitals::breathe() {
     if (pet_.asleep() && pet_.eyes.heldShut()) {
         pet_.speech.utter(ispiro_ ? "sRussa2" : "sRussa1");
+        pet_.figure.body["russare"].play();
     }
     ispiro_ = !ispiro_;
     for (const auto& [path, lift] : kBreathingParts) {

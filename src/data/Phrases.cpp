@@ -58,7 +58,7 @@ constexpr auto kVariants = std::to_array<PhraseVariant>({
      "sVuoto"},
     {Phrase::Ballo5, 85ms,
      "laaaaaaalliiiloooooooooooomaaaaaaaamiiimoooooooooooo"
-     "laaaaliiilaaalluuuuuuunaaaanaaaaaaaniiiinooii",
+     "laaaaliiilaaalluuuuuuunaaaanaaaaaaaniiiinoo",
      "sVuoto"},
     {Phrase::Ballo6, 50ms, "aaaaamaaaaboooooooooolleeeelooommcaaammcaaaammcaa", "sVuoto"},
     {Phrase::Ballo7, 70ms, "iiibuuubiibuuubaabeeebii", "sVuoto"},

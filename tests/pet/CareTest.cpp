@@ -224,7 +224,9 @@ TEST_F(Care, TheLampBringsSleepAndEnergyAndEndsThem) {
 
     player.tap("lampada");
     player.wait(300ms);
-    EXPECT_FALSE(sho().get(key::dormendo) || eyesShut());
+    EXPECT_FALSE(sho().get(key::dormendo));
+    // It may just be blinking.
+    player.until([&] { return !eyesShut(); }, 100ms);
     player.wait(21s);
     EXPECT_LT(sho().get(key::energia), 63);
 }

@@ -92,6 +92,10 @@ TEST(Phrases, EveryLetterHasALipShapeAndIsShorterOffIos) {
             }
         }
     }
+    for (int song = static_cast<int>(Phrase::Ballo1);
+         const std::size_t letters : {17U, 71U, 9U, 69U, 95U, 49U, 24U, 24U}) {
+        EXPECT_EQ(variantsOf(static_cast<Phrase>(song++)).front().letters.size(), letters);
+    }
     const PhraseVariant& unwell = variantsOf(Phrase::Colomunanna).front();
     EXPECT_EQ(letterTime(unwell, true), 62ms);
     EXPECT_EQ(letterTime(unwell, false), 55ms);

@@ -1,18 +1,17 @@
 #include "platform/stage/Compositor.h"
 
 #include "platform/stage/Cairo.h"
+#include "platform/stage/Perspective.h"
 #include "platform/stage/Raster.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <pixman.h>
 
 namespace dudezaru {
 namespace {
 
 using Kind = PaintStep::Kind;
-using PixmanImage = Handle<pixman_image_t, pixman_image_unref>;
 
 /// True if the matrix only mirrors, turns by quarters and moves.
 bool keepsPixels(const Matrix& matrix) {
@@ -34,36 +33,6 @@ Matrix onQuarterPixels(const Matrix& matrix, double size) {
     return coarse.a * coarse.d != coarse.b * coarse.c ? coarse : matrix;
 }
 
-PixmanImage pixmanOver(const Image& image) {
-    return PixmanImage(pixman_image_create_bits(PIXMAN_a8r8g8b8, image.width, image.height,
-                                                const_cast<std::uint32_t*>(image.pixels.data()),
-                                                image.width * 4));
-}
-
-/// The pixels `part` of a step seen in perspective, which Cairo cannot draw.
-Image inPerspective(const PaintStep& step, const Rect& part) {
-    const Matrix back = step.rasterMatrix.inverse() * Matrix::translation(part.x, part.y);
-    // Scaled up as far as pixman's fixed point allows, or the perspective row would be too coarse.
-    const double reach = std::max(
-        {std::abs(back.a) * part.width + std::abs(back.c) * part.height + std::abs(back.tx),
-         std::abs(back.b) * part.width + std::abs(back.d) * part.height + std::abs(back.ty),
-         std::abs(back.px) * part.width + std::abs(back.py) * part.height + std::abs(back.pw)});
-    const double k = 30000 / reach;
-    const pixman_f_transform exact{{{k * back.a, k * back.c, k * back.tx},
-                                    {k * back.b, k * back.d, k * back.ty},
-                                    {k * back.px, k * back.py, k * back.pw}}};
-    Image seen(static_cast<int>(part.width), static_cast<int>(part.height));
-    pixman_transform transform{};
-    if (pixman_transform_from_pixman_f_transform(&transform, &exact) != 0) {
-        const PixmanImage source = pixmanOver(step.raster->image);
-        pixman_image_set_transform(source.get(), &transform);
-        pixman_image_set_filter(source.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
-        pixman_image_composite32(PIXMAN_OP_SRC, source.get(), nullptr, pixmanOver(seen).get(), 0, 0,
-                                 0, 0, 0, 0, seen.width, seen.height);
-    }
-    return seen;
-}
-
 void paintImage(cairo_t* cr, const Image& image, const Matrix& matrix, const Rect& part,
                 double alpha) {
     const cairo::Surface pixels = cairo::surfaceOver(image);
@@ -81,8 +50,8 @@ void paintPicture(cairo_t* cr, const PaintStep& step, const Rect& part) {
     if (step.rasterMatrix.flat()) {
         paintImage(cr, step.raster->image, step.rasterMatrix, part, step.alpha);
     } else {
-        paintImage(cr, inPerspective(step, part), Matrix::translation(part.x, part.y), part,
-                   step.alpha);
+        paintImage(cr, inPerspective(step.raster->image, step.rasterMatrix, part),
+                   Matrix::translation(part.x, part.y), part, step.alpha);
     }
 }
 

@@ -24,12 +24,43 @@ std::string contentOf(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+/// While it lives, no file can be written beyond its first 1000 bytes.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit full{1000, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
 struct Stores : testing::Test {
     Store open() const { return {folder.path(), "save"}; }
     void save(int coins) const {
         Store store = open();
         store.set(kCoins, coins);
         store.flush();
+    }
+    /// Flushes each number in turn, and leaves the files as a kill would.
+    void saveUntilKilled(std::initializer_list<int> coins) const {
+        const TemporaryFolder snapshot;
+        {
+            Store store = open();
+            for (const int each : coins) {
+                store.set(kCoins, each);
+                store.flush();
+            }
+            fs::copy(folder.path(), snapshot.path());
+        }
+        fs::copy(snapshot.path(), folder.path(),
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
     }
 
     TemporaryFolder folder;
@@ -57,7 +88,7 @@ TEST_F(Stores, OnlyWhatWasFlushedComesBack) {
 
 TEST_F(Stores, WrongTypesAndShortListsReadAsTheirFallbacks) {
     Store store = open();
-    for (const char* json : {"\"7\"", "true", "[]", "[[1]]", "null"}) {
+    for (const char* json : {"\"7\"", "true", "[]", "[[1]]", R"({"a":1})", "null"}) {
         store.setValue("coins", *Value::fromJson(json));
         store.setValue("stock", *Value::fromJson(json));
         EXPECT_EQ(store.get(kCoins), -1) << json;
@@ -96,18 +127,14 @@ TEST_F(Stores, WithNoGoodCopyADamagedStoreStartsAsNew) {
 TEST_F(Stores, AFailedFlushIsLoggedOnceAndMadeUpForByTheNext) {
     save(1);
     Store store = open();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit diskFull{1000, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
 
     CaptureStderr();
-    setrlimit(RLIMIT_FSIZE, &diskFull);
+    std::optional<FullDisk> full(std::in_place);
     store.set(kCoins, 2);
     store.flush();
     store.set(kStock, 0, 4);
     store.flush();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
     const std::string log = GetCapturedStderr();
     EXPECT_THAT(log, HasSubstr("cannot save"));
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1);
@@ -116,6 +143,49 @@ TEST_F(Stores, AFailedFlushIsLoggedOnceAndMadeUpForByTheNext) {
     store.flush();
     EXPECT_EQ(open().get(kCoins), 2);
     EXPECT_EQ(open().get(kStock, 0), 4);
+}
+
+TEST_F(Stores, AStartOnAFullDiskReadsTheLastFlushAndSavesOnceThereIsRoom) {
+    save(1);
+    saveUntilKilled({2});
+    std::optional<FullDisk> full(std::in_place);
+    Store store = open();
+    full.reset();
+    EXPECT_EQ(store.get(kCoins), 2);
+
+    store.set(kCoins, 3);
+    store.flush();
+    EXPECT_EQ(open().get(kCoins), 3);
+}
+
+TEST_F(Stores, ADamagedLogIsKeptAndCostsOnlyWhatFollowsTheDamage) {
+    struct Case {
+        /// Of the byte that is spoilt, in parts of the log's length.
+        double place;
+        int coins;
+    };
+    const std::string logFile = file.string() + "-wal";
+    int number = 0;
+    for (const auto& [place, coins] : {Case{0, 2}, Case{0.25, 2}, Case{0.75, 3}}) {
+        save(1);
+        saveUntilKilled({2});
+        saveUntilKilled({3, 4});
+        std::string log = contentOf(logFile);
+        log.at(static_cast<std::size_t>(place * static_cast<double>(log.size()))) ^= 1;
+        std::ofstream(logFile, std::ios::binary) << log;
+
+        CaptureStderr();
+        EXPECT_EQ(open().get(kCoins), coins) << place;
+        EXPECT_THAT(GetCapturedStderr(), HasSubstr("damaged")) << place;
+        EXPECT_EQ(contentOf(file.string() + ".damaged-" + std::to_string(++number) + "-wal"), log);
+    }
+
+    // A flush that a kill cut short is no damage.
+    saveUntilKilled({5, 6});
+    fs::resize_file(logFile, fs::file_size(logFile) - 100);
+    CaptureStderr();
+    EXPECT_EQ(open().get(kCoins), 5);
+    EXPECT_EQ(GetCapturedStderr(), "");
 }
 
 TEST_F(Stores, OneGameAtATimeHasAFolder) {

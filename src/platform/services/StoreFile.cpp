@@ -2,6 +2,7 @@
 
 #include "platform/Handle.h"
 #include "platform/Log.h"
+#include "platform/services/WriteAheadLog.h"
 
 #include <glib.h>
 #include <sqlite3.h>
@@ -34,11 +35,16 @@ public:
         check(result);
     }
 
-    /// Reads a file in a folder where SQLite cannot keep its side files.
-    static Database frozen(const fs::path& file) {
+    /// For reading where SQLite cannot make or grow its side files.
+    static Database withoutWriting(const fs::path& file) {
         const Handle<gchar, g_free> uri(
             g_filename_to_uri(fs::absolute(file).c_str(), nullptr, nullptr));
-        return {std::string(uri.get()) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI};
+        const bool logged = present(file.string() + "-wal");
+        Database database(std::string(uri.get()) + (logged ? "?vfs=unix-none" : "?immutable=1"),
+                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        // This keeps the log's index in memory.
+        database.run("PRAGMA locking_mode = EXCLUSIVE");
+        return database;
     }
 
     Values read() {
@@ -57,6 +63,13 @@ public:
             values.emplace(text(rows, 0), std::move(*value));
         }
         return values;
+    }
+
+    /// Pours the log into the file, and returns the number of its sound frames.
+    int checkpoint(int mode) const {
+        int frames = 0;
+        check(sqlite3_wal_checkpoint_v2(handle_.get(), nullptr, mode, &frames, nullptr));
+        return std::max(frames, 0);
     }
 
     void copyTo(const fs::path& file) {
@@ -127,58 +140,75 @@ fs::path StoreFile::beside(const std::string& ending) const {
     return file_.string() + ending;
 }
 
+std::string StoreFile::asideEnding() const {
+    for (int number = 1;; ++number) {
+        std::string ending = ".damaged-" + std::to_string(number);
+        if (!present(beside(ending)) && !present(beside(ending + "-wal"))) {
+            return ending;
+        }
+    }
+}
+
 StoreFile::Values StoreFile::load() {
     if (!present(file_)) {
         return present(beside(".good")) ? recover("it is missing") : Values{};
     }
-    std::optional<Values> values;
     try {
         Database database(file_, SQLITE_OPEN_READWRITE);
-        values = database.read();
-        try {
-            database.copyTo(beside(".good"));
-        } catch (const std::exception& fault) {
-            log::warning("no spare copy of " + file_.string() + " was made: " + fault.what());
-        }
+        Values values = database.read();
+        secure(database);
+        return values;
     } catch (const Damaged& fault) {
         return recover(fault.what());
     } catch (const std::exception&) {
-        // Tried once more below.
+        // The disk may be full or the folder read-only, which the next way does not mind.
     }
     try {
-        if (!values) {
-            // This way of reading misses what is still in the log, and must not write over that.
-            untouchable_ = present(beside("-wal"));
-            values = Database::frozen(file_).read();
-        }
-        return std::move(*values);
+        return Database::withoutWriting(file_).read();
     } catch (const std::exception& fault) {
         log::error(file_.string() + " cannot be read and is left alone: " + fault.what());
         untouchable_ = true;
+        return spareValues();
+    }
+}
+
+void StoreFile::secure(Database& database) const {
+    try {
+        // With the log poured into the file, damage to a later log costs one run at most.
+        if (logIsDamaged(beside("-wal"), database.checkpoint(SQLITE_CHECKPOINT_PASSIVE))) {
+            const fs::path aside = beside(asideEnding() + "-wal");
+            log::warning("the log of " + file_.string() + " is damaged and goes aside to " +
+                         aside.filename().string() + "; the latest changes are lost");
+            fs::copy_file(beside("-wal"), aside);
+        }
+        database.checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+        database.copyTo(beside(".good"));
+    } catch (const std::exception& fault) {
+        log::warning("no spare copy of " + file_.string() + " was made: " + fault.what());
+    }
+}
+
+StoreFile::Values StoreFile::spareValues() const {
+    try {
+        return Database::withoutWriting(beside(".good")).read();
+    } catch (const std::exception&) {
         return {};
     }
 }
 
 StoreFile::Values StoreFile::recover(const std::string& fault) {
     std::string report = file_.string() + " is damaged (" + fault + ")";
-    Values values;
+    Values values = spareValues();
     try {
-        values = Database::frozen(beside(".good")).read();
-    } catch (const std::exception&) {
-        // There is no usable copy.
-    }
-    try {
-        int number = 1;
-        while (present(beside(".damaged-" + std::to_string(number)))) {
-            ++number;
-        }
-        const std::string aside = ".damaged-" + std::to_string(number);
+        const std::string aside = asideEnding();
         for (const std::string part : {"-wal", "-shm", ""}) {
             if (present(beside(part))) {
                 fs::rename(beside(part), beside(aside + part));
             }
         }
-        report += " and was moved aside to " + beside(aside).filename().string();
+        if (present(beside(aside))) {
+            report += " and was moved aside to " + beside(aside).filename().string();
+        }
         if (!values.empty()) {
             fs::copy_file(beside(".good"), beside(".new"), fs::copy_options::overwrite_existing);
             fs::rename(beside(".new"), file_);

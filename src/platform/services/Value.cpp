@@ -10,8 +10,11 @@ namespace {
 
 std::optional<Value> converted(const nlohmann::json& json, int depth) {
     constexpr int kDeepest = 16;
-    if (json.is_object() || depth > kDeepest) {
+    if (depth > kDeepest) {
         return std::nullopt;
+    }
+    if (json.is_object()) {
+        return Value::List{};
     }
     if (json.is_array()) {
         Value::List list;

@@ -40,7 +40,7 @@ public:
     Value& element(int index);
 
     std::string json() const;
-    /// Nothing for a text that is not JSON, or that holds an object.
+    /// Nothing for a text that is not JSON. An object, which no key has, becomes an empty list.
     static std::optional<Value> fromJson(std::string_view text);
 
 private:

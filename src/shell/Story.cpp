@@ -5,7 +5,7 @@
 namespace dudezaru {
 namespace {
 
-/// Frames of the opening, which holds the first two scenes.
+/// Frames of the opening, which runs in step with the first two scenes.
 enum class Opening { FirstVoice = 30, LastStop = 440, SecondCaption = 590, Dusk = 868, End = 1002 };
 
 constexpr int kTransitionEnd = 135;
@@ -38,12 +38,18 @@ void Story::open() {
     game_.root["sync"].hide();
     game_.sounds.stopMusic();
 
-    Clip& opening = storia_["_graf"];
+    Clip& graf = storia_["_graf"];
+    Clip& tempo = storia_["tempo"];
+    tempo.onFrame(tempo.frames(), [&tempo, &graf] {
+        tempo.stop();
+        graf.stop();
+    });
+
+    Clip& opening = storia_["apertura"];
     showCaption(opening, 1);
     opening.onFrame(Opening::FirstVoice, [this] { speak(1); });
-    opening.onFrame(Opening::LastStop, [&opening] {
-        opening.preload(Opening::SecondCaption, Opening::SecondCaption);
-    });
+    opening.onFrame(Opening::LastStop,
+                    [&graf] { graf.preload(Opening::SecondCaption, Opening::SecondCaption); });
     opening.onFrame(Opening::SecondCaption, [this, &opening] {
         showCaption(opening, 2);
         speak(2);

@@ -1,6 +1,7 @@
 #include "shell/TitleScreen.h"
 
 #include "pet/needs/NeedRecord.h"
+#include "platform/Log.h"
 #include "shell/Story.h"
 
 #include <array>
@@ -24,6 +25,7 @@ constexpr auto kDrifts = std::to_array<Drift>({
 
 /// Until the logo has come to rest.
 constexpr Millis kEntranceTime = 4s;
+constexpr Millis kLogoWaits = 2s;
 constexpr Millis kZoomTime = 800ms;
 
 } // namespace
@@ -57,13 +59,16 @@ void TitleScreen::animate() const {
 
     Clip& logo = game_.root["logo"];
     Clip& paesaggio = game_.root["paesaggio"];
-    // Both wait off the screen, so they can be drawn while the clouds are still shut.
+    // Both wait out of sight, so they can be drawn while the clouds are still shut.
     logo.preload();
     paesaggio.preload();
 
     const double logoRest = 180 - game_.stage.extraHeight() * 0.66;
     game_.tweens.fromTo(logo, Prop::Y, -440, logoRest,
-                        {.time = 2s, .ease = Ease::ElasticOut, .delay = 2s});
+                        {.time = 2s, .ease = Ease::ElasticOut, .delay = kLogoWaits});
+    // A tall screen reaches up to where the logo waits.
+    logo.setAlpha(0);
+    logo.after(kLogoWaits, [&logo] { logo.setAlpha(1); });
     game_.tweens.to(paesaggio, Prop::Y, 776,
                     {.time = 2500ms, .ease = Ease::StrongOut, .delay = 1400ms});
 }
@@ -77,14 +82,18 @@ void TitleScreen::preloadNext() const {
 }
 
 void TitleScreen::fcmdPlay() {
-    leaving();
-    game_.sounds.tap();
-    if (game_.sho.hasPet()) {
-        applyTimeAway(game_.sho, game_.platform.clock->now());
-        zoomIntoRoom();
-    } else {
-        game_.root.gotoAndStop(Screen::NewPet);
+    try {
+        leaving();
+        game_.sounds.tap();
+        if (game_.sho.hasPet()) {
+            applyTimeAway(game_.sho, game_.platform.clock->now());
+            zoomIntoRoom();
+            return;
+        }
+    } catch (const std::exception& fault) {
+        log::error(std::string("Play goes on after an error: ") + fault.what());
     }
+    game_.root.gotoAndStop(game_.sho.hasPet() ? Screen::Room : Screen::NewPet);
 }
 
 void TitleScreen::zoomIntoRoom() {

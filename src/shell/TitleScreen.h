@@ -18,7 +18,7 @@ private:
     void animate() const;
     /// Draws ahead the screen that Play will lead to.
     void preloadNext() const;
-    /// Leads to the room if the record holds a pet, and else to the story.
+    /// Leads to the room if the record holds a pet, and else to the story, even if a step fails.
     void fcmdPlay();
     void zoomIntoRoom();
 

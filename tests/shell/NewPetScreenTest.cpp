@@ -27,9 +27,12 @@ TEST(Story, RunsThroughItsCaptionsAndVoicesWhateverTheSwitchesAndTaps) {
     EXPECT_FALSE(player.sees("sync"));
     EXPECT_FALSE(player.spotOn("CullaF"));
     player.tap("_storia");
-    EXPECT_EQ(player.clip("_storia._graf.sottotitoli.txt").text(), captions[1]);
+    EXPECT_EQ(player.clip("_storia.apertura.sottotitoli.txt").text(), captions[1]);
     player.wait(15s);
-    EXPECT_EQ(player.clip("_storia._graf.sottotitoli.txt").text(), captions[2]);
+    EXPECT_EQ(player.clip("_storia.apertura.sottotitoli.txt").text(), captions[2]);
+
+    player.wait(8s);
+    EXPECT_EQ(player.clip("_storia._graf").frame(), 850);
 
     player.until([&] { return story.shows(Story::State::SadEarth); }, 20s);
     EXPECT_EQ(player.clip("_storia.sottotitoli.txt").text(), captions[3]);

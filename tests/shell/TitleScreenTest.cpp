@@ -1,4 +1,6 @@
 #include "drive/FirstStart.h"
+#include "pet/needs/Birth.h"
+#include "shell/MainScene.h"
 #include "support/Playing.h"
 
 namespace dudezaru {
@@ -78,6 +80,34 @@ TEST(TitleScreen, PlayAppliesTheTimeAwayAndZoomsIntoTheRoom) {
     EXPECT_LT(player.clip("paesaggio").y(), 700);
     player.wait(10ms);
     EXPECT_TRUE(player.root().shows(Screen::Room));
+}
+
+TEST(TitleScreen, AnErrorDuringPlayStillLeadsOn) {
+    struct FaultyAudio : Audio {
+        void start(std::uint64_t, std::string_view name, int) override {
+            if (name == "_tap") {
+                throw std::runtime_error("the sound card is on fire");
+            }
+        }
+        void stop(std::uint64_t) override {}
+        void stopAll() override {}
+        void setVolume(std::uint64_t, double) override {}
+    };
+    for (const bool hasPet : {false, true}) {
+        HeadlessDevice device({});
+        const auto platform = device.boot();
+        platform->audio = std::make_unique<FaultyAudio>();
+        const MainScene scene(*platform);
+        const GameContext& game = scene.context();
+        if (hasPet) {
+            nascita(game, true);
+        }
+        platform->advance(5s);
+
+        game.stage.touch.press(game.root["cmdPlay"].position());
+        game.stage.touch.release();
+        EXPECT_TRUE(game.root.shows(hasPet ? Screen::Room : Screen::NewPet));
+    }
 }
 
 } // namespace

@@ -86,7 +86,8 @@ constexpr auto kLipShapes = std::to_array<LipShape>({
 } // namespace
 
 std::span<const PhraseVariant> variantsOf(Phrase phrase) {
-    return std::ranges::equal_range(kVariants, phrase, {}, &PhraseVariant::phrase);
+    return {std::ranges::lower_bound(kVariants, phrase, {}, &PhraseVariant::phrase),
+            std::ranges::upper_bound(kVariants, phrase, {}, &PhraseVariant::phrase)};
 }
 
 std::chrono::milliseconds letterTime(const PhraseVariant& variant, bool ios) {

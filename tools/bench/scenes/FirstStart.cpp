@@ -26,6 +26,17 @@ const bool kAdded = addScenes({
          hearMayor(player);
          player.wait(5s);
      }},
+    {"hatching",
+     [](Player& player) {
+         tapPlay(player);
+         watchStory(player);
+         hearMayor(player);
+         player.wait(2s);
+     },
+     [](Player& player) {
+         player.tap("CullaF");
+         player.wait(2s);
+     }},
 });
 
 } // namespace

@@ -54,6 +54,8 @@ void Vitals::blink() {
         showSleepingFace();
         return;
     }
+    // The last snore's letters do not outlast the sleep.
+    pet_.figure.body["russare"].gotoAndStop(1);
     Random& random = game_.random;
     if (pet_.eyes.wideOpen()) {
         pet_.eyes.blink();

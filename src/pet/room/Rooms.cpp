@@ -30,6 +30,11 @@ constexpr Point kLivingRoomLamp{497, 90};
 constexpr Point kBedroomLamp{259, 140};
 constexpr double kAtTableX = 397;
 constexpr double kOnSofaY = 900;
+constexpr double kBubbleY = 111;
+constexpr double kBubbleOverSofaY = 451;
+/// How far the face turns toward the table, and how far the bubble follows the pet there.
+constexpr double kFaceShift = -10;
+constexpr double kBubbleShift = 100;
 constexpr double kPhotoFrameX = 118.8;
 
 } // namespace
@@ -75,7 +80,7 @@ void Rooms::placeProps(Room room) {
     root["guardaroba"].hide();
     root["lampada"].setVisible(room == Room::Living || room == Room::Bedroom);
     root["lampada"].setPosition(room == Room::Living ? kLivingRoomLamp : kBedroomLamp);
-    root["nuvoletta"].setY(room == Room::Games ? 451 : 111);
+    root["nuvoletta"].setY(room == Room::Games ? kBubbleOverSofaY : kBubbleY);
     Hguardaroba_.setActive(room == Room::Bedroom);
     Hlampada_.setActive(room == Room::Bedroom);
     Hplay_.setActive(room == Room::Games);
@@ -103,12 +108,13 @@ void Rooms::placePet(Room room) {
 
 void Rooms::turnToTable(bool turned) {
     spostato_ = turned;
+    const int way = turned ? 1 : -1;
     for (const char* path : kTurningParts) {
         Clip& part = figure_.body[path];
-        part.setX(part.x() + (turned ? -10 : 10));
+        part.setX(part.x() + way * kFaceShift);
     }
     Clip& bubble = game_.root["nuvoletta"];
-    bubble.setX(bubble.x() + (turned ? 100 : -100));
+    bubble.setX(bubble.x() + way * kBubbleShift);
 }
 
 } // namespace dudezaru

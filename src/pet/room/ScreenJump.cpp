@@ -7,6 +7,12 @@ namespace {
 
 constexpr double kGlassX = 222;
 constexpr double kGlassY = 720;
+constexpr double kGlassScale = 1.3;
+/// Out of sight: where the pet walks off to, rises from, drops to and walks back from.
+constexpr double kGoneX = -400;
+constexpr double kRiseFromY = 1000;
+constexpr double kDroppedY = 1400;
+constexpr double kReturnFromX = -300;
 constexpr double kArmsUp = 225;
 
 bool glad(const SaveRecord& sho) {
@@ -67,7 +73,7 @@ void ScreenJump::saltaSuSchermo() {
     pet_.arms.swing(-10, -10, {.time = 600ms, .ease = Ease::ElasticOut});
     pet_.mouth.show(MouthFace::Content);
     pet_.figure.setWalking(true);
-    game_.tweens.to(pet_.figure.Pomberl, Prop::X, -400, {.time = 1500ms});
+    game_.tweens.to(pet_.figure.Pomberl, Prop::X, kGoneX, {.time = 1500ms});
     continuaSalto_.once(1600ms, [this] { popUp(); });
 }
 
@@ -76,19 +82,20 @@ void ScreenJump::popUp() {
     figure.setWalking(false);
     figure.ombra.hide();
     figure.Pomberl.setX(kGlassX);
-    figure.Pomberl.setScale(1.3);
+    figure.Pomberl.setScale(kGlassScale);
     pet_.eyes.occhiRotationZero();
     pet_.eyes.show(EyeFace::Happy);
     pet_.arms.braccioSX.setRotation(-kArmsUp);
     pet_.arms.braccioDX.setRotation(kArmsUp);
     game_.tweens.fromTo(
-        figure.Pomberl, Prop::Y, 1000, kGlassY,
+        figure.Pomberl, Prop::Y, kRiseFromY, kGlassY,
         {.time = 700ms, .ease = Ease::BackOut, .done = [this] { daiNomeSePrimaVolta(); }});
 }
 
 void ScreenJump::esciDaSchermo() {
     if (againstTheGlass()) {
-        game_.tweens.to(pet_.figure.Pomberl, Prop::Y, 1400, {.time = 600ms, .ease = Ease::BackIn});
+        game_.tweens.to(pet_.figure.Pomberl, Prop::Y, kDroppedY,
+                        {.time = 600ms, .ease = Ease::BackIn});
         continuaSalto_.once(900ms, [this] { walkBack(); });
     }
 }
@@ -97,7 +104,7 @@ void ScreenJump::walkBack() {
     Figure& figure = pet_.figure;
     figure.standInPlace();
     figure.setWalking(true);
-    game_.tweens.fromTo(figure.Pomberl, Prop::X, -300, Figure::kPlace.x, {.time = 1s});
+    game_.tweens.fromTo(figure.Pomberl, Prop::X, kReturnFromX, Figure::kPlace.x, {.time = 1s});
     continuaSalto_.once(1s, [this] {
         pet_.doing.staSulloSchermo = false;
         pet_.figure.setWalking(false);

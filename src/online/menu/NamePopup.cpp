@@ -19,6 +19,7 @@ NamePopup::NamePopup(const GameContext& game, Home& home, CloudSync& sync, Birth
       popUpNome_(game.root["popUpNome"]), field_(popUpNome_["txtnome.txt"]) {
     field_.setText(Nomi.at(static_cast<std::size_t>(game.random.next() * Nomi.size())));
     field_.setInputFilter(typedName);
+    field_.onSubmit([this] { fcmdSi(); });
     popUpNome_["cmdSi"].onTap([this] { fcmdSi(); });
 }
 

@@ -77,6 +77,8 @@ void DesktopInput::keyDown(const SDL_KeyboardEvent& key) {
     if (!back && stage.typing.field() != nullptr) {
         if (code == SDLK_BACKSPACE) {
             stage.typing.eraseLast();
+        } else if (code == SDLK_RETURN || code == SDLK_KP_ENTER) {
+            stage.typing.submit();
         }
         return;
     }

@@ -31,11 +31,13 @@ SocialSheet::SocialSheet(Platform& platform, LocalProfiles& profiles)
 
 void SocialSheet::askName(Millis wait, std::function<void(std::optional<Profile>)> outcome) {
     const auto fill = [this, outcome](Clip& card) {
-        card["name.txt"].setInputFilter(typedName);
-        card["cmdOk"].onTap([this, outcome, &card] {
+        const auto confirm = [this, outcome, &card] {
             const auto profile = profileNamed(card["name.txt"].text());
             close([&] { outcome(profile); });
-        });
+        };
+        card["name.txt"].setInputFilter(typedName);
+        card["name.txt"].onSubmit(confirm);
+        card["cmdOk"].onTap(confirm);
     };
     queue({Page::SignIn, fill, [outcome] { outcome({}); }, wait});
 }
@@ -45,6 +47,7 @@ void SocialSheet::askFriends(std::string message, Social::RequestOutcome outcome
         picked_.clear();
         card["message.txt"].setText(message);
         card["name.txt"].setInputFilter(typedName);
+        card["name.txt"].onSubmit([this, &card] { addTypedFriend(card); });
         listFriends(card);
         card["cmdAdd"].onTap([this, &card] { addTypedFriend(card); });
         card["cmdOk"].onTap([this, outcome, &card] {

@@ -137,6 +137,8 @@ public:
     bool isText() const;
     /// For an input field: turns what the field would hold after a keystroke into what it holds.
     void setInputFilter(std::function<std::string(std::string_view)> filter);
+    /// For an input field: what the keyboard's Enter does.
+    void onSubmit(Handler handler);
 
     /// Shows pixels, stretched over `area`, beneath the clip's own art.
     void setImage(Image image, const Rect& area);

@@ -120,6 +120,10 @@ void Clip::setInputFilter(std::function<std::string(std::string_view)> filter) {
     field().filter = std::move(filter);
 }
 
+void Clip::onSubmit(Handler handler) {
+    field().submit = std::move(handler);
+}
+
 void Clip::redrawText() {
     content_ = textPicture(field_->words + field_->composition, symbol_->text->style,
                            stage_.art_.typography());

@@ -18,6 +18,7 @@ struct Clip::Field {
     /// What an input method has not yet committed.
     std::string composition;
     std::function<std::string(std::string_view)> filter;
+    Handler submit;
 };
 
 } // namespace dudezaru

@@ -39,6 +39,12 @@ void TextInput::eraseLast() const {
     }
 }
 
+void TextInput::submit() const {
+    if (const Clip* clip = field(); clip != nullptr && clip->field().submit) {
+        clip->field().submit();
+    }
+}
+
 void TextInput::replaceAll(std::string_view text) const {
     if (Clip* clip = field()) {
         const std::string sound = unicode::encode(unicode::decode(text));

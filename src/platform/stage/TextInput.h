@@ -12,6 +12,7 @@ public:
 
     void insert(std::string_view text) const;
     void eraseLast() const;
+    void submit() const;
     void replaceAll(std::string_view text) const;
     /// Shows what an input method has not yet committed.
     void compose(std::string_view text) const;

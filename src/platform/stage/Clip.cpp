@@ -22,10 +22,10 @@ Clip::Clip(Stage& stage, Clip* parent, const Layer* layer, std::shared_ptr<const
         applyLoop();
     }
     if (const auto& text = symbol_->text) {
-        const auto words = text->words.find(stage_.art_.typography().language);
+        const Typography& typography = stage_.art_.typography();
         field_ = std::make_unique<Field>();
-        field_->words = words != text->words.end() ? words->second : text->words.at("en");
-        redrawText();
+        field_->words = text->wordsIn(typography.language);
+        content_ = text->picture(typography);
         if (text->style.input) {
             stage_.typing.enrol(*this);
         }

@@ -186,6 +186,13 @@ DisplayList ClipWalk::foresee(const Clip& clip, int first, int last, const Matri
 
 void ClipWalk::foresee(const Symbol& symbol, int first, int last, const PaintStep& around,
                        Stage& stage, DisplayList& list) {
+    if (symbol.text) {
+        const auto words = symbol.text->picture(stage.art_.typography());
+        // Measuring lays the words out, which the other thread must not do.
+        if (!words->bounds().empty()) {
+            list.emplace_back(around).picture = words;
+        }
+    }
     for (const Layer& layer : symbol.layers) {
         if (layer.role == Role::Hit || layer.hidden || !layer.frames.meets(first, last)) {
             continue;

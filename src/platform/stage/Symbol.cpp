@@ -38,4 +38,17 @@ double lengthOf(const std::vector<Track>& tracks) {
     return length;
 }
 
+const std::string& Symbol::Text::wordsIn(const std::string& language) const {
+    const auto found = words.find(language);
+    return found != words.end() ? found->second : words.at("en");
+}
+
+std::shared_ptr<const Picture> Symbol::Text::picture(const Typography& wanted) const {
+    if (!drawn || typography.language != wanted.language || typography.leading != wanted.leading) {
+        typography = wanted;
+        drawn = textPicture(wordsIn(wanted.language), style, wanted);
+    }
+    return drawn;
+}
+
 } // namespace dudezaru

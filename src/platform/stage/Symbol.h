@@ -81,6 +81,13 @@ struct Symbol {
         TextStyle style;
         /// By language; always holds "en".
         std::map<std::string, std::string> words;
+        /// Of the words in `typography`, once it has been asked for.
+        mutable std::shared_ptr<const Picture> drawn{};
+        mutable Typography typography{};
+
+        const std::string& wordsIn(const std::string& language) const;
+        /// The words of the art as one picture for every clip, so that they are drawn only once.
+        std::shared_ptr<const Picture> picture(const Typography& wanted) const;
     };
 
     std::string file;

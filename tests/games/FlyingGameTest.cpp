@@ -138,7 +138,7 @@ TEST_F(Flight, OnlyTheBodyCollidesHoweverItIsTurned) {
     tap("cmdBuzzlyStart");
     player.game().tweens.stopAll();
     part("mosca").setRotation(45);
-    for (const auto& [gap, hit] : {std::pair{44, false}, std::pair{36, true}}) {
+    for (const auto& [gap, hit] : {std::pair{33, false}, std::pair{27, true}}) {
         part("sup1").setPosition(part("mosca").position() - Point{0, 1.0 * gap});
         player.wait(50ms);
         EXPECT_EQ(crashed(), hit) << gap;
@@ -198,6 +198,18 @@ TEST_F(Flight, TheMusicSwitchOutlastsARestart) {
     EXPECT_THAT(player.requests(), IsEmpty());
     tap("cmdMusica");
     EXPECT_THAT(player.soundsPlayed(), ElementsAre("musica"));
+}
+
+TEST_F(Flight, ASongSwitchedOnAfterACrashPlaysIntoTheMenuButNotIntoTheRoom) {
+    tap("cmdBuzzlyStart");
+    giveUp();
+    tap("cmdMusica");
+    tap("cmdMusica");
+    player.requests();
+    tap("cmdBuzzlyMenu");
+    EXPECT_THAT(player.requests(), IsEmpty());
+    tap("cmdBuzzlyExit");
+    EXPECT_THAT(player.requests(), Contains(Field(&Request::kind, "stopSound")));
 }
 
 TEST_F(Flight, ACostumeIsWornOnlyOnceItIsWon) {

@@ -62,8 +62,17 @@ void Course::preload() {
     }
 }
 
+void Course::preloadObstacles() {
+    // Every pair shares the pictures of the first.
+    for (Clip* obstacle : {&pairs_.front().sup, &pairs_.front().inf}) {
+        obstacle->gotoAndStop(ambientazione_);
+        (*obstacle)["ostacolo"].preload();
+    }
+}
+
 void Course::start() {
     park();
+    preloadObstacles();
     Millis wait{};
     for (Pair& pair : pairs_) {
         wait += delayOstacoli;

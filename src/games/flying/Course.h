@@ -46,6 +46,7 @@ private:
         double pace;
     };
 
+    void preloadObstacles();
     void ftimerOstacoli(Pair& pair);
     void slide(Strip strip);
     std::vector<Clip*> obstacles() const;

@@ -51,7 +51,11 @@ FlyingGame::FlyingGame(const GameContext& game)
 
 void FlyingGame::wireControls() {
     clip_["cmdBuzzlyStart"].onTap([this] { startBuzzlyGame(); });
-    clip_["cmdBuzzlyExit"].onTap([this] { exitRequested(); });
+    clip_["cmdBuzzlyExit"].onTap([this] {
+        // Switched on after a crash, the song would play on over the room's music.
+        canzone_.stop();
+        exitRequested();
+    });
     clip_["cmdCostumeIndietro"].onTap([this] { browseCostumes(-1); });
     clip_["cmdCostumeAvanti"].onTap([this] { browseCostumes(1); });
     clip_["cmdMusica"].onTap([this] { fcmdMusica(); });
@@ -216,7 +220,7 @@ void FlyingGame::showMusicSwitch() {
 void FlyingGame::playSong() {
     if (save_.musica()) {
         audio_.stopAll();
-        audio_.play("musica", kSongRepeats);
+        canzone_ = audio_.play("musica", kSongRepeats);
     }
 }
 

@@ -56,6 +56,7 @@ private:
     Course course_;
     Fly fly_;
 
+    Channel canzone_;
     State state_ = State::Menu;
     int buzzlyPunteggio_ = 0;
     /// The next bob in the menu goes down.

@@ -50,6 +50,12 @@ CarGame::CarGame(const GameContext& game, Speech& speech)
     showStartScreen();
 }
 
+void CarGame::preload() {
+    strada_.preload();
+    animazioneBoom_.preload();
+    clip_["isHS"].preload();
+}
+
 void CarGame::showStartScreen() {
     clip_.gotoAndStop(CarScreen::Start);
     strada_.stop();

@@ -14,8 +14,9 @@ class CarGame {
 public:
     CarGame(const GameContext& game, Speech& speech);
 
-    /// Has the moving road drawn ahead, so that the first race starts without a stall.
-    void preload() { strada_.preload(); }
+    /// Has the moving road, the crash and the badge drawn ahead, so that none stalls the first
+    /// race.
+    void preload();
     /// Ends the race, if one is running: its coins replace the pot and a new record is stored.
     void carGameover();
 

@@ -14,6 +14,8 @@ constexpr Millis kFadeIn = 1s;
 constexpr double kHorizonY = 194;
 constexpr double kEndY = 780;
 constexpr double kParkedY = -400;
+constexpr double kHorizonScale = 0.1;
+constexpr double kEndScale = 1.2;
 
 } // namespace
 
@@ -27,6 +29,15 @@ Traffic::Traffic(Clip& cargame, Tweens& tweens)
             wireHeadlights(vehicle["luci"]);
         }
     }
+    preloadKinds();
+}
+
+void Traffic::preloadKinds() {
+    // All vehicles share their pictures, and the largest size stands in for those near it.
+    Clip& vehicle = *rings_.front().vehicles.front();
+    vehicle.setScale(kEndScale);
+    vehicle.preload();
+    vehicle.setScale(kHorizonScale);
 }
 
 void Traffic::wireHeadlights(Clip& luci) {
@@ -48,10 +59,11 @@ void Traffic::launch(const Spawn& call) {
     vehicle.gotoAndStop(lastSlot && call.kind == VehicleKind::Lorry ? VehicleKind::RacingCar
                                                                     : call.kind);
     tweens_.fromTo(vehicle, Prop::Alpha, 0, 1, {.time = kFadeIn, .ease = Ease::StrongIn});
-    tweens_.fromTo(
-        vehicle,
-        {{Prop::X, lane.startX, lane.endX}, {Prop::Y, kHorizonY, kEndY}, {Prop::Scale, 0.1, 1.2}},
-        {.time = velocita, .ease = Ease::StrongIn});
+    tweens_.fromTo(vehicle,
+                   {{Prop::X, lane.startX, lane.endX},
+                    {Prop::Y, kHorizonY, kEndY},
+                    {Prop::Scale, kHorizonScale, kEndScale}},
+                   {.time = velocita, .ease = Ease::StrongIn});
     if (call.flashes) {
         vehicle["luci"].play();
     }

@@ -35,6 +35,7 @@ private:
         std::size_t next = 0;
     };
 
+    void preloadKinds();
     void wireHeadlights(Clip& luci);
 
     Tweens& tweens_;

@@ -5,16 +5,22 @@
 namespace dudezaru::bench {
 namespace {
 
-auto opening(Launcher::Page page) {
+/// Up to the game's page on the TV, with a glance at each page on the way.
+auto browsingTo(Launcher::Page page) {
     return [page](Player& player) {
         givePet(player);
         openRoom(player);
-        openGame(player, page);
+        openLauncher(player);
+        while (!player.clip("schermoTV.launcher").shows(page)) {
+            player.tap("schermoTV.launcher.cmdGiocoAva");
+            player.wait(700ms);
+        }
     };
 }
 
-/// From the start screen through three crashes and back.
+/// From the TV through three crashes to the start screen.
 void race(Player& player) {
+    player.tap("schermoTV.launcher.cmdPlay");
     player.wait(1s);
     player.tap("cargame.cmdCarNewGame");
     dodgeTraffic(player, 20s);
@@ -24,6 +30,7 @@ void race(Player& player) {
 
 /// Three flights, each in another scenery.
 void flights(Player& player) {
+    player.tap("schermoTV.launcher.cmdPlay");
     player.wait(2s);
     for (const char* button : {"cmdBuzzlyStart", "cmdBuzzlyRetry", "cmdBuzzlyRetry"}) {
         player.tap(std::string("buzzlygame.") + button);
@@ -32,8 +39,8 @@ void flights(Player& player) {
     }
 }
 
-const bool kAdded = addScenes({{"race", opening(Launcher::Page::Car), race},
-                               {"flight", opening(Launcher::Page::Flying), flights}});
+const bool kAdded = addScenes({{"race", browsingTo(Launcher::Page::Car), race},
+                               {"flight", browsingTo(Launcher::Page::Flying), flights}});
 
 } // namespace
 } // namespace dudezaru::bench

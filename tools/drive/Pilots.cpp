@@ -65,8 +65,8 @@ private:
 
     bool clear(double y, int glance) const {
         constexpr double kPerGlance = 13;
-        constexpr double kReach = 118;
-        constexpr double kBody = 48;
+        constexpr double kReach = 107;
+        constexpr double kBody = 38;
         // With nothing in sight, mid-height is within reach of any opening.
         return y < (sills_.empty() ? 600 : 880) && std::ranges::none_of(sills_, [&](Point sill) {
                    return std::abs(sill.x - glance * kPerGlance) < kReach &&

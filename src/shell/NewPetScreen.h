@@ -12,7 +12,11 @@ class NewPetScreen {
 public:
     explicit NewPetScreen(const GameContext& game) : story_(game), mayor_(game), eggs_(game) {
         story_.ending.connect([this] { mayor_.preload(); });
-        story_.ended.connect([this] { mayor_.iniziaDiscorsoSindaco(); });
+        story_.ended.connect([this, &game] {
+            mayor_.iniziaDiscorsoSindaco();
+            // The screen is white for a moment, which hides the reading of the room's art.
+            game.root.preload(Screen::Room, Screen::Room);
+        });
         mayor_.ended.connect([this] { eggs_.present(); });
     }
 

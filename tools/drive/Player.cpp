@@ -169,9 +169,14 @@ void Player::slide(Point to, int steps) {
 void Player::drag(const std::string& path, Point to) {
     constexpr int kSteps = 12;
     const Point spot = reach(path);
-    const Clip& carried = clip(path);
-    const Point way = carried.parent()->toStage(to) - carried.parent()->toStage(carried.position());
+    const ClipRef carried = clip(path);
     press(spot);
+    if (!carried) {
+        throw PlayError(path + " went away when it was pressed");
+    }
+    // Reckoned after the press, which may itself move the clip.
+    const Clip& around = *carried->parent();
+    const Point way = around.toStage(to) - around.toStage(carried->position());
     slide(spot + way, kSteps);
     release();
 }

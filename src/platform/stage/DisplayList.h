@@ -34,6 +34,8 @@ struct PaintStep {
     // Filled in by the painter.
 
     std::shared_ptr<const Raster> raster{};
+    /// The raster is of another size, and stands in until a sharp one is drawn.
+    bool soft = false;
     /// From the raster's pixels to the screen's.
     Matrix rasterMatrix{};
     /// What the step can touch; empty for one that cannot be seen.

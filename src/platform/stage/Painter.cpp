@@ -10,6 +10,9 @@
 namespace dudezaru {
 namespace {
 
+/// When many pictures come to rest at once, drawing them all sharp in one frame would stall it.
+constexpr int kSharpenedInAFrame = 3;
+
 Matrix fitting(const Rect& area, double scale) {
     return Matrix::scaling(scale, scale) * Matrix::translation(-area.x, -area.y);
 }
@@ -123,11 +126,14 @@ void Painter::resolve(DisplayList& list, Damage& damage) {
     LastFrame last(shown_);
     const PaintStep* before = nullptr;
     soft_ = false;
-    const auto rasterFor = [&](const PaintStep& step) {
+    int sharpened = 0;
+    const auto rasterFor = [&](PaintStep& step) {
         before = last.match(step);
         const bool resizing = before != nullptr && !sameSize(before->matrix, step.matrix);
-        soft_ = soft_ || resizing;
-        return resizing ? cache_.near(step) : cache_.exact(step);
+        const bool settling = before != nullptr && before->soft && !resizing;
+        step.soft = resizing || (settling && ++sharpened > kSharpenedInAFrame);
+        soft_ = soft_ || step.soft;
+        return step.soft ? cache_.near(step) : cache_.exact(step);
     };
     const auto placed = [&](const PaintStep& step) {
         if (before == nullptr || !sameLook(*before, step)) {

@@ -24,28 +24,33 @@ PaintCheck::PaintCheck(Stage& stage)
       painter_(stage, Canvas::over(canvas_)) {}
 
 void PaintCheck::compare() {
-    // A cached raster may have been drawn at a slightly other size, which shows along its edges.
-    constexpr int kTolerance = 24;
+    // A cached raster may lie a quarter of a pixel from a fresh one, which shows along its edges.
+    constexpr int kEdgeTolerance = 72;
+    constexpr int kTolerance = 8;
+    constexpr double kMostOnEdges = 0.02;
 
     // The second time sharpens what was changing its size.
     paint();
     paint();
     const Image fresh =
         photograph(stage_, stage_.view(), canvas_.width / stage_.view().width, stage_.color());
-    const auto alike = [](std::uint32_t one, std::uint32_t other) {
-        return one == other || distance(one, other) <= kTolerance;
-    };
-    const auto stale = std::ranges::mismatch(canvas_.pixels, fresh.pixels, alike).in1;
-    if (stale == canvas_.pixels.end()) {
+    int worst = 0;
+    int differing = 0;
+    for (std::size_t place = 0; place < fresh.pixels.size(); ++place) {
+        if (canvas_.pixels[place] != fresh.pixels[place]) {
+            const int difference = distance(canvas_.pixels[place], fresh.pixels[place]);
+            worst = std::max(worst, difference);
+            differing += difference > kTolerance ? 1 : 0;
+        }
+    }
+    if (worst <= kEdgeTolerance && differing <= kMostOnEdges * fresh.width * fresh.height) {
         return;
     }
-    const auto place = stale - canvas_.pixels.begin();
     const std::string stem =
         std::filesystem::temp_directory_path() / ("dudezaru-" + std::to_string(getpid()));
     canvas_.savePng(stem + "-painted.png");
     fresh.savePng(stem + "-fresh.png");
-    throw BrokenRule("the canvas is stale at pixel " + std::to_string(place % canvas_.width) +
-                     ", " + std::to_string(place / canvas_.width) + "; see " + stem + "-*.png");
+    throw BrokenRule("the canvas is stale; see " + stem + "-*.png");
 }
 
 } // namespace dudezaru

@@ -166,10 +166,10 @@ TEST_F(Stores, ADamagedLogIsKeptAndCostsOnlyWhatFollowsTheDamage) {
     };
     const std::string logFile = file.string() + "-wal";
     int number = 0;
-    for (const auto& [place, coins] : {Case{0, 2}, Case{0.25, 2}, Case{0.75, 3}}) {
+    for (const auto& [place, coins] : {Case{0, 2}, Case{0.2, 2}, Case{0.5, 3}}) {
         save(1);
         saveUntilKilled({2});
-        saveUntilKilled({3, 4});
+        saveUntilKilled({3, 4, 5});
         std::string log = contentOf(logFile);
         log.at(static_cast<std::size_t>(place * static_cast<double>(log.size()))) ^= 1;
         std::ofstream(logFile, std::ios::binary) << log;
@@ -180,9 +180,11 @@ TEST_F(Stores, ADamagedLogIsKeptAndCostsOnlyWhatFollowsTheDamage) {
         EXPECT_EQ(contentOf(file.string() + ".damaged-" + std::to_string(++number) + "-wal"), log);
     }
 
-    // A flush that a kill cut short is no damage.
+    // A flush that a kill cut short, over an older frame, is no damage.
     saveUntilKilled({5, 6});
-    fs::resize_file(logFile, fs::file_size(logFile) - 100);
+    std::string torn = contentOf(logFile);
+    torn.back() ^= 1;
+    std::ofstream(logFile, std::ios::binary) << torn;
     CaptureStderr();
     EXPECT_EQ(open().get(kCoins), 5);
     EXPECT_EQ(GetCapturedStderr(), "");

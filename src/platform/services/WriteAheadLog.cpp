@@ -35,15 +35,16 @@ bool logIsDamaged(const std::filesystem::path& file, int soundFrames) {
         return true;
     }
     const std::size_t frameSize = kFrameHeaderSize + wordAt(log, kPageSizeAt);
+    int dropped = 0;
     for (std::size_t frame = kHeaderSize + static_cast<std::size_t>(soundFrames) * frameSize;
          frame + frameSize <= log.size(); frame += frameSize) {
         // Frames with another salt are left over from before the log was last rewound.
         if (wordAt(log, frame + kFrameCommitAt) != 0 &&
             wordAt(log, frame + kFrameSaltAt) == wordAt(log, kSaltAt)) {
-            return true;
+            ++dropped;
         }
     }
-    return false;
+    return dropped > 1;
 }
 
 } // namespace dudezaru

@@ -1,4 +1,4 @@
-#include "platform/Log.h"
+#include "platform/Program.h"
 #include "platform/desktop/DesktopApp.h"
 #include "shell/MainScene.h"
 
@@ -45,10 +45,5 @@ int run(int argc, char** argv) {
 } // namespace dudezaru
 
 int main(int argc, char** argv) {
-    try {
-        return dudezaru::run(argc, argv);
-    } catch (const std::exception& fault) {
-        dudezaru::log::error(fault.what());
-        return 1;
-    }
+    return dudezaru::runProgram(dudezaru::run, argc, argv);
 }

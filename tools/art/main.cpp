@@ -1,5 +1,6 @@
 // dudezaru-art: draws an art file as the game does, alone or as a contact sheet.
 
+#include "platform/Program.h"
 #include "platform/stage/ArtSyntax.h"
 #include "platform/stage/Cairo.h"
 #include "platform/stage/ClipWalk.h"
@@ -202,10 +203,5 @@ int run(int argc, char** argv) {
 } // namespace dudezaru
 
 int main(int argc, char** argv) {
-    try {
-        return dudezaru::run(argc, argv);
-    } catch (const std::exception& fault) {
-        std::cerr << "dudezaru-art: " << fault.what() << '\n';
-        return 1;
-    }
+    return dudezaru::runProgram(dudezaru::run, argc, argv);
 }

@@ -1,6 +1,7 @@
 // dudezaru-drive: plays the game from a script, with no window and on a virtual clock.
 
 #include "drive/Script.h"
+#include "platform/Program.h"
 
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -55,10 +56,5 @@ int run(int argc, char** argv) {
 } // namespace dudezaru
 
 int main(int argc, char** argv) {
-    try {
-        return dudezaru::run(argc, argv);
-    } catch (const std::exception& fault) {
-        std::cerr << "dudezaru-drive: " << fault.what() << '\n';
-        return 1;
-    }
+    return dudezaru::runProgram(dudezaru::run, argc, argv);
 }

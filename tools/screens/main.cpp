@@ -1,6 +1,7 @@
 // dudezaru-screens: plays to each of the game's screens from a first start, and writes it as PNG.
 
 #include "drive/Screens.h"
+#include "platform/Program.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -62,10 +63,5 @@ int run(int argc, char** argv) {
 } // namespace dudezaru
 
 int main(int argc, char** argv) {
-    try {
-        return dudezaru::run(argc, argv);
-    } catch (const std::exception& fault) {
-        std::cerr << "dudezaru-screens: " << fault.what() << '\n';
-        return 1;
-    }
+    return dudezaru::runProgram(dudezaru::run, argc, argv);
 }

@@ -1,6 +1,7 @@
 // dudezaru-soak: one trial of the soak. scripts/soak runs them all.
 
 #include "drive/Screens.h"
+#include "platform/Program.h"
 #include "soak/Trials.h"
 
 #include <CLI/CLI.hpp>
@@ -41,10 +42,5 @@ int run(int argc, char** argv) {
 } // namespace dudezaru
 
 int main(int argc, char** argv) {
-    try {
-        return dudezaru::run(argc, argv);
-    } catch (const std::exception& fault) {
-        std::cerr << "dudezaru-soak: " << fault.what() << '\n';
-        return 1;
-    }
+    return dudezaru::runProgram(dudezaru::run, argc, argv);
 }

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <ctime>
+#include <fstream>
 #include <numeric>
 #include <thread>
+#include <unistd.h>
 
 namespace dudezaru::bench {
 namespace {
@@ -22,6 +24,13 @@ double timed(const std::function<void()>& work) {
     const Millis start = workTime();
     work();
     return (workTime() - start).count();
+}
+
+/// Of the whole process, which may also hold what earlier scenes left to the allocator.
+double residentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
 }
 
 double percentile(std::vector<double> costs, double part) {
@@ -40,7 +49,7 @@ void measure(benchmark::State& state, const Scene& scene, ScreenSize screen) {
     // The vector drawing is slow, so only now and then a frame is drawn that way too.
     constexpr std::size_t kFramesToAVectorDrawing = 120;
     while (state.KeepRunning()) {
-        Player player({.screen = screen});
+        Player player({.screen = screen, .login = scene.login});
         Image pixels(screen.width, screen.height);
         Painter painter(player.platform().stage, Canvas::over(pixels));
         player.watchFrames([&] {
@@ -74,6 +83,7 @@ void measure(benchmark::State& state, const Scene& scene, ScreenSize screen) {
                           {"p99_ms", percentile(frames, 0.99)},
                           {"worst_ms", percentile(frames, 1)},
                           {"vectors_ms", percentile(vectors, 0.5)},
+                          {"resident_MB", residentMegabytes()},
                           {"cache_MB", static_cast<double>(cacheBytes) / 1e6}};
     }
 }

@@ -10,6 +10,7 @@ struct Scene {
     std::string name;
     std::function<void(Player&)> prepare;
     std::function<void(Player&)> play;
+    LoginAnswer login = LoginAnswer::Cancel;
 };
 
 /// Registers the scenes at each screen size: `const bool kAdded = addScenes({...});`

@@ -32,7 +32,9 @@ public:
     struct Flap {
         int y;
         int glance;
-        auto operator<=>(const Flap&) const = default;
+        bool operator<(const Flap& other) const {
+            return std::pair(y, glance) < std::pair(other.y, other.glance);
+        }
     };
 
     explicit FlightPlan(Player& player) {

@@ -57,6 +57,8 @@ struct Monkey::Action {
     const char* name;
     double weight;
     void (Monkey::*act)();
+    /// It would hurry past the naming popup, which deserves its share of random play.
+    bool needsName = false;
 };
 
 Monkey::Monkey(Player& player, Habits habits)
@@ -96,7 +98,11 @@ void Monkey::step() {
     const Action& action = drawAction();
     log::debug(fmt::format("step {}: {} on {}", ++report_.steps, action.name,
                            screenInFront(player_).name));
-    (this->*action.act)();
+    if (!action.needsName || player_.sho().hasName()) {
+        (this->*action.act)();
+    } else if (!player_.sho().hasPet()) {
+        attempt([this] { goTo(player_, "naming"); });
+    }
     // Two touches within one frame are rare for a child, but not unheard of.
     player_.wait(random_.chance(0.2) ? Millis{} : upTo(700ms));
 
@@ -122,10 +128,10 @@ const Monkey::Action& Monkey::drawAction() {
         {"leave the app", 2, &Monkey::leaveApp},
         {"move the clock", 0.5, &Monkey::moveClock},
         {"restart", 0.2, &Monkey::restart},
-        {"explore", 6, &Monkey::explore},
-        {"tend the pet", 1.5, &Monkey::tend},
+        {"explore", 6, &Monkey::explore, true},
+        {"tend the pet", 1.5, &Monkey::tend, true},
         {"play well", 3, &Monkey::playWell},
-        {"rest at home", 1, &Monkey::restAtHome},
+        {"rest at home", 1, &Monkey::restAtHome, true},
         {"paint", 0.6, &Monkey::paintAWhile},
     });
     constexpr double kTotal =

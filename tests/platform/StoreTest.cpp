@@ -187,6 +187,9 @@ TEST_F(Stores, ADamagedLogIsKeptAndCostsOnlyWhatFollowsTheDamage) {
     std::ofstream(logFile, std::ios::binary) << torn;
     CaptureStderr();
     EXPECT_EQ(open().get(kCoins), 5);
+    // Nor is one that was cut short within the log's header.
+    std::ofstream(logFile, std::ios::binary) << torn.substr(0, 16);
+    EXPECT_EQ(open().get(kCoins), 5);
     EXPECT_EQ(GetCapturedStderr(), "");
 }
 

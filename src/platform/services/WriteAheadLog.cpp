@@ -31,8 +31,12 @@ bool logIsDamaged(const std::filesystem::path& file, int soundFrames) {
     if (log.empty()) {
         return false;
     }
-    if (log.size() < kHeaderSize || (wordAt(log, 0) | 1U) != (kMagic | 1U)) {
+    if ((wordAt(log, 0) | 1U) != (kMagic | 1U)) {
         return true;
+    }
+    if (log.size() < kHeaderSize) {
+        // The very first write was cut short, before the log held any change.
+        return false;
     }
     const std::size_t frameSize = kFrameHeaderSize + wordAt(log, kPageSizeAt);
     int dropped = 0;

@@ -29,9 +29,11 @@ void PaintCheck::compare() {
     constexpr int kTolerance = 8;
     constexpr double kMostOnEdges = 0.02;
 
-    // The second time sharpens what was changing its size.
-    paint();
-    paint();
+    // What was changing its size is sharpened a few pictures at a time.
+    constexpr int kFramesToRest = 100;
+    for (int frame = 0; frame < kFramesToRest; ++frame) {
+        paint();
+    }
     const Image fresh =
         photograph(stage_, stage_.view(), canvas_.width / stage_.view().width, stage_.color());
     int worst = 0;

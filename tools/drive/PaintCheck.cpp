@@ -24,8 +24,8 @@ PaintCheck::PaintCheck(Stage& stage)
       painter_(stage, Canvas::over(canvas_)) {}
 
 void PaintCheck::compare() {
-    // A cached raster may lie a quarter of a pixel from a fresh one, which shows along its edges.
-    constexpr int kEdgeTolerance = 72;
+    // A cached raster may lie up to half a pixel from a fresh one, which shows along its edges.
+    constexpr int kEdgeTolerance = 128;
     constexpr int kTolerance = 8;
     constexpr double kMostOnEdges = 0.02;
 

@@ -10,7 +10,7 @@ namespace dudezaru {
 namespace {
 
 /// Short enough for an unhurried mouse to cover within a fifth of a second.
-constexpr double kSwipeDistance = 36;
+constexpr double kSwipeDistance = 24;
 
 } // namespace
 

@@ -16,7 +16,11 @@ const bool kAdded = addScenes({
          tapPlay(player);
          player.wait(780ms);
      }},
-    {"story", tapPlay, watchStory},
+    {"story", [](Player& player) { player.wait(5s); },
+     [](Player& player) {
+         tapPlay(player);
+         watchStory(player);
+     }},
     {"mayor and eggs",
      [](Player& player) {
          tapPlay(player);

@@ -63,16 +63,16 @@ void visitToilet(Player& player) {
 }
 
 const bool kAdded = addScenes({
-    {"home/idle", arrive(0), [](Player& player) { player.wait(1min); }},
-    {"home/dance", arrive(0), dance},
-    {"home/stroke", arrive(0), rubWith("Pomberl.corpo.pomberl.FormaCarezze")},
-    {"home/wash", arrive(2), rubWith("sapone")},
-    {"home/enter-kitchen", arrive(0), walk(1)},
-    {"home/enter-bathroom", arrive(1), walk(1)},
-    {"home/enter-bedroom", arrive(2), walk(1)},
-    {"home/enter-game-room", arrive(3), walk(1)},
-    {"home/three-rounds", arrive(0), walk(15)},
-    {"home/toilet", arrive(0), visitToilet},
+    {"idle", arrive(0), [](Player& player) { player.wait(1min); }},
+    {"dance", arrive(0), dance},
+    {"stroke", arrive(0), rubWith("Pomberl.corpo.pomberl.FormaCarezze")},
+    {"wash", arrive(2), rubWith("sapone")},
+    {"enter kitchen", arrive(0), walk(1)},
+    {"enter bathroom", arrive(1), walk(1)},
+    {"enter bedroom", arrive(2), walk(1)},
+    {"enter game room", arrive(3), walk(1)},
+    {"three rounds", arrive(0), walk(15)},
+    {"toilet", arrive(0), visitToilet},
 });
 
 } // namespace

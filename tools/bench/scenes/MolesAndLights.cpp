@@ -42,8 +42,8 @@ void playArcadeLevels(Player& player) {
 }
 
 const bool kAdded = addScenes({
-    {"games/hard mole match", goToTheTv, playHardMatch},
-    {"games/lights arcade", goToTheTv, playArcadeLevels},
+    {"hard mole match", goToTheTv, playHardMatch},
+    {"lights arcade", goToTheTv, playArcadeLevels},
 });
 
 } // namespace

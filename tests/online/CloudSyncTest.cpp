@@ -101,6 +101,7 @@ TEST(CloudSync, ABadAnswerIsAFailedCheckThatChangesNothingAndIsRetried) {
         {CannedServer::http(200, ""), Manner::Answer},
         {CannedServer::http(200, "NoRec "), Manner::Answer},
         {CannedServer::http(200, "$..$1$.$2$.$$..$"), Manner::Answer},
+        {CannedServer::http(200, "$..$\xFF" + fields + "$..$"), Manner::Answer},
         {CannedServer::http(200, "$..$" + fields + "$..$" + std::string(1 << 20, ' ')),
          Manner::Answer},
         {CannedServer::http(500, "$..$" + fields + "$..$"), Manner::Answer},

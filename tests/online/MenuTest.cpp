@@ -113,10 +113,23 @@ TEST(NamePopup, TakesASoundNameAndPostsTheBirthPhoto) {
     player.type("$\n");
     player.tap("popUpNome.cmdSi");
     EXPECT_TRUE(player.sees("popUpNome"));
-    player.type("é$<b>" + std::string(40, 'w'));
+    // The widest letters there are, more of them than a name may hold.
+    const auto widest = [](int count) {
+        std::string letters;
+        for (int each = 0; each < count; ++each) {
+            letters += "Ｗ";
+        }
+        return letters;
+    };
+    const auto fitsAcross = [&](const std::string& path) {
+        const Rect bounds = player.clip(path).bounds();
+        return bounds.x >= 0 && bounds.right() <= 640;
+    };
+    player.type("é$<b>" + widest(40));
+    EXPECT_TRUE(fitsAcross("popUpNome.txtnome.txt"));
     player.tap("popUpNome.cmdSi");
-    EXPECT_EQ(player.sho().get(key::nome), "é<b>" + std::string(20, 'w'));
-    EXPECT_EQ(player.clip("barra.shop.txtNome.txt").text(), "É<B>" + std::string(20, 'W'));
+    EXPECT_EQ(player.sho().get(key::nome), "é<b>" + widest(20));
+    EXPECT_EQ(player.clip("barra.shop.txtNome.txt").text(), "É<B>" + widest(20));
 
     const auto photo = server.folder.path() / "photos" / "dudezaru-1.png";
     player.wait(2900ms);
@@ -127,6 +140,12 @@ TEST(NamePopup, TakesASoundNameAndPostsTheBirthPhoto) {
               "Pomberl! " + player.sho().get(key::nome) + " is born! #Dudezaru");
     EXPECT_TRUE(player.sees("barra") && player.sees("_tutorial"));
     EXPECT_FALSE(player.sees("corniceFoto"));
+
+    player.tap("barra.cmdShop");
+    player.wait(800ms);
+    EXPECT_TRUE(fitsAcross("barra.shop.txtNome.txt"));
+    player.tap("barra.shop.cmdPhoto");
+    EXPECT_TRUE(fitsAcross("corniceFoto.txtNote.txt"));
 }
 
 TEST(Telephone, TheFirstFriendPickedGetsTheVisitRequest) {

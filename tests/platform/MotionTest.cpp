@@ -42,6 +42,17 @@ TEST_F(Motion, ATimerWaitsAFullDelayAfterEveryStartAndChange) {
     EXPECT_EQ(timer.count(), 4);
 }
 
+TEST_F(Motion, ATimerRetimedFromItsOwnTickWaitsTheNewDelay) {
+    std::optional<Timer> timer;
+    timer.emplace(scheduler, 10ms, [&] {
+        times.push_back(scheduler.now().count());
+        timer->setDelay(60ms);
+    });
+    timer->start();
+    scheduler.advance(200ms);
+    EXPECT_THAT(times, ElementsAre(10, 70, 130, 190));
+}
+
 TEST_F(Motion, ASpentTimerFiresOnceMoreAndAResetOneInFull) {
     Timer timer(scheduler, 10ms, note(), 2);
     for (const auto begin : {&Timer::start, &Timer::start, &Timer::restart}) {

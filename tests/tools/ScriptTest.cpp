@@ -23,9 +23,10 @@ TEST(Script, PrintsOneLineOfJsonForEachQuestion) {
     EXPECT_EQ(outputOf("# a comment\n\n"
                        "set nome \"No #1\" # another\n"
                        "restart\n"
-                       "get nome\nget ciboQt[3]\nget nothing\nshow no.such.clip\n"
+                       "get nome\nget ciboQt[3]\nget baffiPosseduti[1][0]\nget nothing\n"
+                       "show no.such.clip\n"
                        "expect fiducia >= 35\nexpect . frame 1\n"),
-              "\"No #1\"\n2\nnull\nnull\n");
+              "\"No #1\"\n2\ntrue\nnull\nnull\n");
     EXPECT_THAT(outputOf("show cmdPlay", {.facts = {.language = "ja"}}),
                 HasSubstr(R"("frame":3,"frames":8,)"));
     EXPECT_THAT(outputOf("log"), HasSubstr(R"({"kind":"sound","name":"sSottofondo",)"));
@@ -33,11 +34,12 @@ TEST(Script, PrintsOneLineOfJsonForEachQuestion) {
 
 TEST(Script, WhatCannotBeDoneIsRefusedWithItsLine) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"tap nowhere", "no clip nowhere"},  {"tap logo.logoJA", "hidden"},
-        {"tap logo", "off the screen"},      {"tap 700 10", "off the screen"},
-        {"until logo.logoJA 100", "hidden"}, {"expect fiducia 36", "but it is 35"},
-        {"wait soon", "no number"},          {"type Bibo", "no input field"},
-        {"dance", "unknown command"},
+        {"tap nowhere", "no clip nowhere"},   {"tap logo.logoJA", "hidden"},
+        {"tap logo", "off the screen"},       {"tap 700 10", "off the screen"},
+        {"until logo.logoJA 100", "hidden"},  {"expect fiducia 36", "but it is 35"},
+        {"wait soon", "no number"},           {"type Bibo", "no input field"},
+        {"dance", "unknown command"},         {"get ciboQt[x]", "names no element"},
+        {"get ciboQt[3", "names no element"}, {"expect ciboQt[3]] 2", "names no element"},
     };
     for (const auto& [command, reason] : cases) {
         const std::string script = "wait 1\n" + command;

@@ -3,6 +3,8 @@
 #include "drive/Monkey.h"
 #include "platform/stage/ArtSyntax.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <sstream>
@@ -148,11 +150,19 @@ private:
         return path == "." ? &player_.root() : player_.root().find(path);
     }
 
-    /// A key, or an element of it such as `ciboQt[3]`.
+    /// A key, or an element of it such as `ciboQt[3]` or `baffiPosseduti[2][0]`.
     Value saved(const std::string& key) const {
-        const Value* value = &player_.sho().value(key.substr(0, key.find('[')));
-        for (auto at = key.find('['); at != std::string::npos; at = key.find('[', at + 1)) {
-            value = &(*value)[std::stoi(key.substr(at + 1))];
+        const std::size_t open = std::min(key.find('['), key.size());
+        const Value* value = &player_.sho().value(key.substr(0, open));
+        const char* end = key.data() + key.size();
+        for (const char* at = key.data() + open; at != end;) {
+            int index = 0;
+            const auto [past, fault] = std::from_chars(at + 1, end, index);
+            if (*at != '[' || fault != std::errc{} || past == end || *past != ']') {
+                throw PlayError(key + " names no element; write KEY[NUMBER]");
+            }
+            value = &(*value)[index];
+            at = past + 1;
         }
         return *value;
     }

@@ -112,6 +112,29 @@ TEST_F(TheFigure, LaughsWhenStrokedAndWincesWhenPunched) {
     EXPECT_EQ(mouth(), MouthFace::Neutral);
 }
 
+TEST_F(TheFigure, MouthsEachLetterInTimeAndThenShowsItsMood) {
+    open();
+    player.tap(kBelly);
+    player.wait(100ms);
+    const auto sounds = player.soundsPlayed();
+    const auto cry = std::ranges::find_if(
+        sounds, [](const std::string& sound) { return sound.starts_with("sPugno"); });
+    ASSERT_NE(cry, sounds.end());
+    const PhraseVariant& said = variantsOf(Phrase::Pugno)[std::stoul(cry->substr(6)) - 1];
+
+    // Each letter holds until its time is up, and the last gives way to the mood at once.
+    const Millis step = letterTime(said, false);
+    player.wait(step - 1ms);
+    for (std::size_t letter = 0; letter < said.letters.size(); ++letter) {
+        if (letter > 0) {
+            player.wait(step);
+        }
+        EXPECT_EQ(part("bocca").frame(), lipFrame(said.letters[letter])) << said.letters;
+    }
+    player.wait(2ms);
+    EXPECT_EQ(mouth(), MouthFace::Neutral);
+}
+
 TEST_F(TheFigure, KeepsItsLipsStillWithTheSoundOff) {
     open({{"_SOUND", false}});
     player.tap(kBelly);

@@ -48,14 +48,24 @@ TEST(Sound, ChannelsLoopFadeAndStopOnTheirOwn) {
 TEST(Sound, AMissingOrDamagedFileIsLoggedOnce) {
     const TemporaryFolder folder;
     std::ofstream(folder.path() / "damaged.ogg") << "OggS, and then nothing of use";
+    // Sound from end to end, with a few pages in the middle spoilt.
+    std::ifstream sound(assetFolder() / "sound" / "sStoria1.ogg", std::ios::binary);
+    std::string spoilt{std::istreambuf_iterator<char>(sound), {}};
+    spoilt.replace(spoilt.size() / 2, 6000, 6000, 'x');
+    std::ofstream(folder.path() / "spoilt.ogg", std::ios::binary) << spoilt;
     Mixer mixer(folder.path());
+
     testing::internal::CaptureStderr();
     for (const char* name : {"missing", "damaged", "missing", "damaged"}) {
         mixer.play(name).stop();
     }
-    const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
     EXPECT_EQ(peak(listen(mixer, 0.1)), 0);
+    mixer.play("spoilt", 2);
+    listen(mixer, 7.5);
+    EXPECT_GT(peak(listen(mixer, 0.5)), 0.1) << "what follows the spoilt pages plays";
+    listen(mixer, 11);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
 }
 
 // A name that the code ends with a number stands for its family. The headless device fails on any

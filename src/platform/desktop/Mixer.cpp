@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
@@ -10,8 +12,9 @@ namespace dudezaru {
 
 class Mixer::Voice {
 public:
-    Voice(std::uint64_t channel, const std::filesystem::path& path, int times)
-        : id(channel), timesLeft_(times), open_(ov_fopen(path.c_str(), &file_) == 0) {}
+    Voice(std::uint64_t channel, std::filesystem::path file, int times)
+        : id(channel), path(std::move(file)), timesLeft_(times),
+          open_(ov_fopen(path.c_str(), &file_) == 0) {}
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice() {
@@ -37,7 +40,13 @@ public:
                 add(planes, samples.first(static_cast<std::size_t>(frames) * 2));
                 samples = samples.subspan(static_cast<std::size_t>(frames) * 2);
                 rewound = false;
-            } else if (frames < 0 || rewound || --timesLeft_ <= 0 || ov_pcm_seek(&file_, 0) != 0) {
+            } else if (frames == OV_HOLE) {
+                // Pages are missing or spoilt; the decoder goes on after them.
+                damaged = true;
+            } else if (frames < 0) {
+                damaged = true;
+                return false;
+            } else if (rewound || --timesLeft_ <= 0 || ov_pcm_seek(&file_, 0) != 0) {
                 return false;
             } else {
                 rewound = true;
@@ -47,8 +56,11 @@ public:
     }
 
     const std::uint64_t id;
+    const std::filesystem::path path;
     float volume = 1;
     bool stopping = false;
+    /// Found spoilt while it played.
+    bool damaged = false;
 
 private:
     void add(float** planes, std::span<float> samples) {
@@ -77,10 +89,22 @@ Mixer::~Mixer() = default;
 
 void Mixer::mix(std::span<float> samples) {
     std::fill(samples.begin(), samples.end(), 0.0F);
-    const std::lock_guard lock(mutex_);
-    voices_.remove_if([&](Voice& voice) { return !voice.addTo(samples); });
+    std::vector<std::filesystem::path> damaged;
+    {
+        const std::lock_guard lock(mutex_);
+        voices_.remove_if([&](Voice& voice) {
+            const bool over = !voice.addTo(samples);
+            if (voice.damaged && damaged_.insert(voice.path).second) {
+                damaged.push_back(voice.path);
+            }
+            return over;
+        });
+    }
     for (float& sample : samples) {
         sample = std::clamp(sample, -1.0F, 1.0F);
+    }
+    for (const std::filesystem::path& path : damaged) {
+        log::warning("the sound " + path.string() + " is damaged");
     }
 }
 

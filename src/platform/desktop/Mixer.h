@@ -12,7 +12,8 @@
 namespace dudezaru {
 
 /// Streams any number of Ogg Vorbis files at once and sums them. It knows no sound card: whoever
-/// has one calls `mix`, from any thread. A missing or damaged file is logged once and stays silent.
+/// has one calls `mix`, from any thread. A missing or damaged file is logged once: one that cannot
+/// be opened stays silent, and one whose sound is spoilt further in skips what is spoilt.
 class Mixer final : public Audio {
 public:
     /// Frames a second, of the files and of the mix.
@@ -40,6 +41,8 @@ private:
     bool enabled_ = true;
     std::mutex mutex_;
     std::list<Voice> voices_;
+    /// Those that have been found damaged while they played, and so logged.
+    std::set<std::filesystem::path> damaged_;
 };
 
 } // namespace dudezaru

@@ -1,11 +1,16 @@
+#include "data/Phrases.h"
 #include "platform/Folders.h"
 #include "platform/desktop/Mixer.h"
+#include "platform/motion/Time.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <numeric>
 #include <regex>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 namespace dudezaru {
 namespace {
@@ -68,11 +73,16 @@ TEST(Sound, AMissingOrDamagedFileIsLoggedOnce) {
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
 }
 
-// A name that the code ends with a number stands for its family. The headless device fails on any
-// sound without a file, which covers the rest of each family as it is played.
+// A name that the code ends with a number stands for its family, and one followed by a count for
+// that many: "sFart", 7 is sFart1 to sFart7. A reminder names its sound as a phone's package
+// would: "acapata1.mp3" is sAcapata1. The headless device fails on any sound without a file, which
+// covers the rest of each family as it is played.
 TEST(Sound, EverySoundThatTheCodeNamesHasAFile) {
-    const std::regex literal(R"re("(s[A-Z][A-Za-z]+[0-9]*|_tap|_coin|_buzz|bip|musica)")re");
+    const std::regex literal(
+        R"re("(s[A-Z][A-Za-z]+[0-9]*|_tap|_coin|_buzz|bip|musica)"(, ([0-9]+))?)re"
+        R"re(|"([a-zA-Z]+[0-9])\.mp3")re");
     const fs::path sounds = assetFolder() / "sound";
+    const auto has = [&](const std::string& name) { return fs::exists(sounds / (name + ".ogg")); };
     int named = 0;
     for (const auto& entry :
          fs::recursive_directory_iterator(fs::canonical(assetFolder()) / "../src")) {
@@ -81,14 +91,42 @@ TEST(Sound, EverySoundThatTheCodeNamesHasAFile) {
         for (std::string line; std::getline(source, line);) {
             for (; line.find('"') != std::string::npos && std::regex_search(line, match, literal);
                  line = match.suffix()) {
-                EXPECT_TRUE(fs::exists(sounds / (match.str(1) + ".ogg")) ||
-                            fs::exists(sounds / (match.str(1) + "1.ogg")))
-                    << match.str(1) << " in " << entry.path();
+                std::string name = match.str(1);
+                if (match[4].matched) {
+                    name = "s" + match.str(4);
+                    name[1] = static_cast<char>(std::toupper(name[1]));
+                }
+                const int count = match[3].matched ? std::stoi(match.str(3)) : 0;
+                for (int member = 1; member <= count; ++member) {
+                    EXPECT_TRUE(has(name + std::to_string(member))) << name << member;
+                }
+                EXPECT_TRUE(has(name) || has(name + "1")) << name << " in " << entry.path();
                 ++named;
             }
         }
     }
     EXPECT_GT(named, 0);
+}
+
+// The mouth shows a phrase letter by letter, and its sound ends with the last.
+TEST(Sound, APhraseLastsAsLongAsItsLetters) {
+    int heard = 0;
+    for (int phrase = 0; phrase <= static_cast<int>(Phrase::Ballo8); ++phrase) {
+        for (const PhraseVariant& variant : variantsOf(static_cast<Phrase>(phrase))) {
+            OggVorbis_File file{};
+            const fs::path path = assetFolder() / "sound" / (std::string(variant.sound) + ".ogg");
+            ASSERT_EQ(ov_fopen(path.c_str(), &file), 0) << path;
+            const double seconds = ov_time_total(&file, -1);
+            ov_clear(&file);
+            // The songs sing for the pet while it mouths their lines.
+            if (variant.sound != "sVuoto") {
+                const Millis letters = letterTime(variant, false) * variant.letters.size();
+                EXPECT_NEAR(seconds * 1000, letters.count(), 1) << variant.sound;
+                ++heard;
+            }
+        }
+    }
+    EXPECT_GT(heard, 40);
 }
 
 } // namespace

@@ -50,6 +50,30 @@ TEST(Sound, ChannelsLoopFadeAndStopOnTheirOwn) {
     EXPECT_EQ(peak(listen(mixer, 1)), 0);
 }
 
+// As when the window is minimised in the middle of the theme, and the sound card closes.
+TEST(Sound, AHushFadesEverySoundOutAndHoldsItWhereItIs) {
+    Mixer alone(assetFolder() / "sound");
+    alone.play("sSottofondo");
+    const std::vector<float> heard = listen(alone, 2);
+
+    Mixer mixer(assetFolder() / "sound");
+    mixer.play("sSottofondo");
+    listen(mixer, 1);
+    mixer.hush(true);
+    const std::vector<float> fading = listen(mixer, 0.01);
+    EXPECT_GT(std::abs(fading.front()), 0.001);
+    EXPECT_EQ(peak({fading.end() - 200, fading.end()}), 0) << "out in 5 ms";
+    EXPECT_EQ(peak(listen(mixer, 1)), 0);
+
+    mixer.hush(false);
+    const std::vector<float> back = listen(mixer, 0.5);
+    EXPECT_LT(std::abs(back.front()), 0.001) << "in again from nothing";
+    const std::size_t glided = 2 * 250;
+    EXPECT_TRUE(std::equal(back.begin() + glided, back.end(),
+                           heard.begin() + 2L * Mixer::kRate + fading.size() + glided))
+        << "the theme goes on where it was";
+}
+
 TEST(Sound, AMissingOrDamagedFileIsLoggedOnce) {
     const TemporaryFolder folder;
     std::ofstream(folder.path() / "damaged.ogg") << "OggS, and then nothing of use";

@@ -9,6 +9,13 @@
 #include <vorbis/vorbisfile.h>
 
 namespace dudezaru {
+namespace {
+
+/// The step of a gain from one frame to the next: a gain glides from 0 to 1, or back, in 5 ms, so
+/// that neither a stop nor a fade clicks.
+constexpr float kGlide = 200.0F / Mixer::kRate;
+
+} // namespace
 
 class Mixer::Voice {
 public:
@@ -64,8 +71,6 @@ public:
 
 private:
     void add(float** planes, std::span<float> samples) {
-        // The gain glides, over 5 ms at most, so that neither a stop nor a fade clicks.
-        constexpr float kGlide = 200.0F / kRate;
         const float wanted = stopping ? 0 : volume;
         const float* left = planes[0];
         const float* right = planes[ov_info(&file_, -1)->channels > 1 ? 1 : 0];
@@ -89,6 +94,10 @@ Mixer::~Mixer() = default;
 
 void Mixer::mix(std::span<float> samples) {
     std::fill(samples.begin(), samples.end(), 0.0F);
+    const float wanted = hushed_ ? 0 : 1;
+    if (wanted == 0 && loudness_ == 0) {
+        return;
+    }
     std::vector<std::filesystem::path> damaged;
     {
         const std::lock_guard lock(mutex_);
@@ -100,8 +109,11 @@ void Mixer::mix(std::span<float> samples) {
             return over;
         });
     }
-    for (float& sample : samples) {
-        sample = std::clamp(sample, -1.0F, 1.0F);
+    for (std::size_t frame = 0; frame < samples.size() / 2; ++frame) {
+        loudness_ = std::clamp(wanted, loudness_ - kGlide, loudness_ + kGlide);
+        for (float& sample : samples.subspan(2 * frame, 2)) {
+            sample = std::clamp(sample * loudness_, -1.0F, 1.0F);
+        }
     }
     for (const std::filesystem::path& path : damaged) {
         log::warning("the sound " + path.string() + " is damaged");

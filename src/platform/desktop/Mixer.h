@@ -2,6 +2,7 @@
 
 #include "platform/services/Audio.h"
 
+#include <atomic>
 #include <filesystem>
 #include <list>
 #include <mutex>
@@ -28,6 +29,9 @@ public:
     /// Off while there is no sound card: sounds that nobody mixes would pile up.
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool enabled() const { return enabled_; }
+    /// Fades the whole mix out and then holds every sound where it is, or fades it back in: for a
+    /// sound card that closes or opens in the middle of a sound.
+    void hush(bool hushed) { hushed_ = hushed; }
 
 private:
     class Voice;
@@ -39,6 +43,9 @@ private:
     std::filesystem::path folder_;
     std::set<std::string> unplayable_;
     bool enabled_ = true;
+    std::atomic<bool> hushed_ = false;
+    /// The gain of the whole mix, which glides towards 0 while hushed and towards 1 otherwise.
+    float loudness_ = 1;
     std::mutex mutex_;
     std::list<Voice> voices_;
     /// Those that have been found damaged while they played, and so logged.

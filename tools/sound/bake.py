@@ -33,6 +33,8 @@ KINDS = {
     "narrator": Kind(-19, 0.345, fade_out_ms=200),
     "effect": Kind(-22, 0.175),
     "faint": Kind(-28, 0.12),
+    # As loud as the one with the sharpest peaks can be.
+    "toilet": Kind(-24, 0.345),
     "signal": Kind(-18, 0.28),
     "theme": Kind(-29, 0.135, fade_out_ms=2, loops=True),
     "dance": Kind(-22, 0.26, fade_out_ms=300),

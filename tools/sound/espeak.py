@@ -5,6 +5,7 @@ The library is called directly because the command does not give the phonemes' p
 
 import ctypes
 import functools
+import os
 from array import array
 from pathlib import Path
 
@@ -42,7 +43,15 @@ def _library():
     library = ctypes.CDLL("libespeak-ng.so.1")
     if library.espeak_Initialize(_SYNCHRONOUS_OUTPUT, 0, None, _REPORT_PHONEMES) != RATE:
         raise RuntimeError("eSpeak NG does not start")
-    if library.espeak_SetVoiceByFile(bytes(VOICE)) != 0:
+    # eSpeak NG turns the path of a voice file to lower case and cuts it at 60 characters, so it is
+    # given the bare name, from the voice's own folder.
+    home = os.getcwd()
+    os.chdir(VOICE.parent)
+    try:
+        failed = library.espeak_SetVoiceByFile(VOICE.name.encode())
+    finally:
+        os.chdir(home)
+    if failed:
         raise RuntimeError(f"eSpeak NG cannot read {VOICE}")
     return library
 

@@ -3,15 +3,25 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
 namespace dudezaru {
+namespace {
+
+/// The step of a gain from one frame to the next: a gain glides from 0 to 1, or back, in 5 ms, so
+/// that neither a stop nor a fade clicks.
+constexpr float kGlide = 200.0F / Mixer::kRate;
+
+} // namespace
 
 class Mixer::Voice {
 public:
-    Voice(std::uint64_t channel, const std::filesystem::path& path, int times)
-        : id(channel), timesLeft_(times), open_(ov_fopen(path.c_str(), &file_) == 0) {}
+    Voice(std::uint64_t channel, std::filesystem::path file, int times)
+        : id(channel), path(std::move(file)), timesLeft_(times),
+          open_(ov_fopen(path.c_str(), &file_) == 0) {}
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice() {
@@ -37,7 +47,13 @@ public:
                 add(planes, samples.first(static_cast<std::size_t>(frames) * 2));
                 samples = samples.subspan(static_cast<std::size_t>(frames) * 2);
                 rewound = false;
-            } else if (frames < 0 || rewound || --timesLeft_ <= 0 || ov_pcm_seek(&file_, 0) != 0) {
+            } else if (frames == OV_HOLE) {
+                // Pages are missing or spoilt; the decoder goes on after them.
+                damaged = true;
+            } else if (frames < 0) {
+                damaged = true;
+                return false;
+            } else if (rewound || --timesLeft_ <= 0 || ov_pcm_seek(&file_, 0) != 0) {
                 return false;
             } else {
                 rewound = true;
@@ -47,13 +63,14 @@ public:
     }
 
     const std::uint64_t id;
+    const std::filesystem::path path;
     float volume = 1;
     bool stopping = false;
+    /// Found spoilt while it played.
+    bool damaged = false;
 
 private:
     void add(float** planes, std::span<float> samples) {
-        // The gain glides, over 5 ms at most, so that neither a stop nor a fade clicks.
-        constexpr float kGlide = 200.0F / kRate;
         const float wanted = stopping ? 0 : volume;
         const float* left = planes[0];
         const float* right = planes[ov_info(&file_, -1)->channels > 1 ? 1 : 0];
@@ -77,10 +94,29 @@ Mixer::~Mixer() = default;
 
 void Mixer::mix(std::span<float> samples) {
     std::fill(samples.begin(), samples.end(), 0.0F);
-    const std::lock_guard lock(mutex_);
-    voices_.remove_if([&](Voice& voice) { return !voice.addTo(samples); });
-    for (float& sample : samples) {
-        sample = std::clamp(sample, -1.0F, 1.0F);
+    const float wanted = hushed_ ? 0 : 1;
+    if (wanted == 0 && loudness_ == 0) {
+        return;
+    }
+    std::vector<std::filesystem::path> damaged;
+    {
+        const std::lock_guard lock(mutex_);
+        voices_.remove_if([&](Voice& voice) {
+            const bool over = !voice.addTo(samples);
+            if (voice.damaged && damaged_.insert(voice.path).second) {
+                damaged.push_back(voice.path);
+            }
+            return over;
+        });
+    }
+    for (std::size_t frame = 0; frame < samples.size() / 2; ++frame) {
+        loudness_ = std::clamp(wanted, loudness_ - kGlide, loudness_ + kGlide);
+        for (float& sample : samples.subspan(2 * frame, 2)) {
+            sample = std::clamp(sample * loudness_, -1.0F, 1.0F);
+        }
+    }
+    for (const std::filesystem::path& path : damaged) {
+        log::warning("the sound " + path.string() + " is damaged");
     }
 }
 

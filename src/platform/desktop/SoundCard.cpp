@@ -17,7 +17,7 @@ void feed(void* mixer, Uint8* stream, int bytes) {
 
 } // namespace
 
-SoundCard::SoundCard(Mixer& mixer) {
+SoundCard::SoundCard(Mixer& mixer) : mixer_(mixer) {
     SDL_AudioSpec format{};
     format.freq = Mixer::kRate;
     format.format = AUDIO_F32SYS;
@@ -29,6 +29,7 @@ SoundCard::SoundCard(Mixer& mixer) {
         device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     }
     if (device_ != 0) {
+        mixer.hush(false);
         SDL_PauseAudioDevice(device_, 0);
     } else if (mixer.enabled()) {
         log::warning(std::string("no sound device, so the game is silent: ") + SDL_GetError());
@@ -38,7 +39,8 @@ SoundCard::SoundCard(Mixer& mixer) {
 
 SoundCard::~SoundCard() {
     if (device_ != 0) {
-        // Time for the sounds that were just stopped to fade out.
+        // Time for the sounds that were just stopped, and for all the others, to fade out.
+        mixer_.hush(true);
         SDL_Delay(2 * 1000 * kBufferFrames / Mixer::kRate);
         SDL_CloseAudioDevice(device_);
     }

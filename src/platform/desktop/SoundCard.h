@@ -14,6 +14,7 @@ public:
     ~SoundCard();
 
 private:
+    Mixer& mixer_;
     /// 0 is none.
     std::uint32_t device_ = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "city/Controls.h"
 
+#include <algorithm>
+
 namespace dudezaru {
 namespace {
 
@@ -62,7 +64,12 @@ void Fitting::tryOn(Article article) {
     shown_ = article;
     Clip& item = pages_[kind.item];
     item.gotoAndStop(article.model);
+    // In the shop the neighbours are one step away.
+    const int before = std::max(article.model - 1, kNoModel);
+    const int after = std::min(article.model + 1, kind.models);
+    item.preload(before, after);
     outfit_.indossa(kind.garment, article.model, article.tint);
+    outfit_.preload(kind.garment, before, after);
     if (!kind.tinted()) {
         return;
     }

@@ -1,3 +1,4 @@
+#include "city/Category.h"
 #include "drive/Errands.h"
 #include "drive/GameMoves.h"
 #include "drive/RecordCheck.h"
@@ -20,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kPurse = 100'000;
+constexpr int kGems = 100'000;
 constexpr int kCoinsPerLevel = 50;
 /// It costs one coin, and a new pet has one in stock.
 constexpr int kFood = 1;
@@ -27,6 +29,7 @@ constexpr int kFood = 1;
 /// What the game has been seen to finish. It outlives the killed process.
 struct Ledger {
     int bought = 0;
+    int dressed = 0;
     int solved = 0;
     /// The writes that may still succeed; 0 or less for any number.
     int writesLeft = 0;
@@ -62,6 +65,56 @@ void shop(Player& player) {
     ++ledger().bought;
 }
 
+/// The shop's browser of each row of `categories()`, and the ending of its buttons' names. A
+/// two-eyed pet has no monocles.
+struct Browser {
+    std::string_view screen;
+    std::string_view ending;
+};
+
+constexpr auto kBrowsers = std::to_array<Browser>({
+    {"shop-glasses", "Occh"},
+    {"shop-moustaches", "Baffi"},
+    {"shop-hats", "Cappello"},
+    {},
+    {"shop-shirts", "Maglie"},
+    {"shop-jackets", "Giacche"},
+    {"shop-accessories", "Accessori"},
+});
+
+/// The models owned in their own colours, but for the nothing that every pet has.
+int garmentsOwned(const SaveRecord& sho) {
+    int owned = 0;
+    for (const Category& kind : categories()) {
+        for (int model = kNoModel + 1; model <= kind.models; ++model) {
+            owned += kind.owns(sho, {model}) ? 1 : 0;
+        }
+    }
+    return owned;
+}
+
+/// Buys with a gem the first model, in its own colours, that the pet lacks; food once it has all.
+void dress(Player& player) {
+    for (std::size_t row = 0; row < kCategories; ++row) {
+        const Category& kind = categories()[row];
+        const Browser& browser = kBrowsers.at(row);
+        for (int model = kNoModel + 1; !browser.screen.empty() && model <= kind.models; ++model) {
+            if (!kind.owns(player.sho(), {model})) {
+                const std::string ending(browser.ending);
+                goTo(player, std::string(browser.screen));
+                // Each browser opens on the first model for sale.
+                for (int shown = kNoModel + 1; shown < model; ++shown) {
+                    tapSoon(player, "citta.cmdAvanti" + ending);
+                }
+                tapSoon(player, "citta.Gem" + ending);
+                ++ledger().dressed;
+                return;
+            }
+        }
+    }
+    shop(player);
+}
+
 void solveLevel(Player& player) {
     solveLights(player, kArcadeSide, 0ms);
     ++ledger().solved;
@@ -80,7 +133,7 @@ struct Chore {
 constexpr auto kChores = std::to_array<Chore>({
     {"market", shop},
     {"lights-arcade", solveLevel},
-    {"market", shop},
+    {"shop", dress},
     {"flying-paused", switchMusic},
 });
 
@@ -143,6 +196,9 @@ void inspect(const fs::path& original) {
     require(sho.get(key::soldi) ==
                 kPurse - ledger().bought + kCoinsPerLevel * (sho.get(key::level) - 1),
             "a purchase is stored by half");
+    const int garments = garmentsOwned(sho);
+    settle(ledger().dressed, garments, "garments");
+    require(sho.get(key::gemme) == kGems - garments, "a garment is stored by half");
 
     const LightsFiles lights(folder);
     settle(ledger().solved, lights.lvl() - 1, "solved levels");
@@ -168,6 +224,7 @@ void tryKills(std::uint64_t seed, int kills) {
         Player player(options);
         givePet(player);
         player.sho().set(key::soldi, kPurse);
+        player.sho().set(key::gemme, kGems);
         player.sho().flush();
     };
     require(inChild(prepare) == 0, "the pet could not be made");
@@ -185,8 +242,9 @@ void tryKills(std::uint64_t seed, int kills) {
             throw BrokenRule(fmt::format("seed {}, kill {}: {}", seed, kill, fault.what()));
         }
     }
-    fmt::print("seed {}: {} kills, between which {} purchases and {} solved levels were kept\n",
-               seed, kills, ledger().bought, ledger().solved);
+    fmt::print("seed {}: {} kills, between which {} purchases of food, {} of clothes and {} solved "
+               "levels were kept\n",
+               seed, kills, ledger().bought, ledger().dressed, ledger().solved);
 }
 
 } // namespace dudezaru

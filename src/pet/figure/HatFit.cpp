@@ -32,7 +32,12 @@ bool tucksIn(int hat, int shape) {
     if (among(shape, {Tuft, Sprout, Curl})) {
         return !among(hat, {None, Wreath});
     }
-    if (among(shape, {Cat, Bear, Horns, Dragon, Unicorn})) {
+    if (among(shape, {Unicorn})) {
+        // The tip of its horn would peep out above these.
+        return grand ||
+               among(hat, {Baseball, Pirate, Cowboy, Beret, Straw, Firefighter, Propeller});
+    }
+    if (among(shape, {Cat, Bear, Horns, Dragon})) {
         return grand || among(hat, {Pirate, Cowboy, Beret});
     }
     if (among(shape, {Rabbit, Antennae, Antlers})) {

@@ -93,6 +93,15 @@ void Outfit::indossa(Garment garment, int modello, int tinta) {
     }
 }
 
+void Outfit::preload(Garment garment, int first, int last) {
+    const Slot& slot = slotOf(garment);
+    body_[slot.path].preload(first, last);
+    if (slot.sleeves) {
+        body_["braccioSX.braccio"][slot.path].preload(first, last);
+        body_["braccioDX.braccio"][slot.path].preload(first, last);
+    }
+}
+
 void Outfit::wearSaved() {
     wearSavedOnHead();
     wearSaved(Garment::Shirt);

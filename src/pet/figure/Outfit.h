@@ -25,6 +25,8 @@ public:
 
     /// Glasses take the monocle's place, and the monocle theirs.
     void indossa(Garment garment, int modello, int tinta = 0);
+    /// Has the pictures of models `first` to `last` drawn ahead where the garment is worn.
+    void preload(Garment garment, int first, int last);
     /// Puts back all that the record says is worn.
     void wearSaved();
     /// The same for glasses or monocle, moustache and hat only.

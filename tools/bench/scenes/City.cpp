@@ -51,10 +51,28 @@ void browseCatalogue(Player& player) {
     }
 }
 
+void toShirts(Player& player) {
+    toMap(player);
+    for (const char* button : {"gotoEmporio", "cmdGotoNegozio", "cmdGotoMaglie"}) {
+        tapAndLook(player, button, 2s);
+    }
+}
+
+/// Only steps, in the browser with the most models, each worn on the body and on both arms.
+void stepThroughShirts(Player& player) {
+    constexpr int kSteps = 32;
+    for (const char* arrow : {"cmdAvantiMaglie", "cmdIndietroMaglie"}) {
+        for (int step = 0; step < kSteps; ++step) {
+            tapAndLook(player, arrow, 200ms);
+        }
+    }
+}
+
 const bool kAdded = addScenes({
     {"city map", toMap, [](Player& player) { player.wait(11s); }},
     {"city pages", toRoom, openPages},
     {"city catalogue", toMap, browseCatalogue},
+    {"city shirts", toShirts, stepThroughShirts},
 });
 
 } // namespace

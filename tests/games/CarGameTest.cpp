@@ -127,6 +127,16 @@ TEST_F(Car, ACrashBetweenTwoLanesCostsOneLifeAndEndsInTheTargetLane) {
     EXPECT_EQ(part("ostacolo16").y(), -400);
 }
 
+TEST_F(Car, ASlowFrameStillSeesAVehiclePassTheCar) {
+    start();
+    // Launched as the traffic is, it is level with the car for under a tenth of a second, and
+    // none of the traffic can reach the car within these two seconds.
+    player.game().tweens.fromTo(part("ostacolo26"), {{Prop::Y, 194, 780}, {Prop::Scale, 0.1, 1.2}},
+                                {.time = 2100ms, .ease = Ease::StrongIn});
+    player.wait(2s);
+    EXPECT_EQ(spareLives(), 1);
+}
+
 TEST_F(Car, ARaceStartedDuringTheLastCrashOpensAfresh) {
     start();
     player.tap("cargame.DX");

@@ -145,6 +145,15 @@ TEST_F(Flight, OnlyTheBodyCollidesHoweverItIsTurned) {
     }
 }
 
+TEST_F(Flight, ASlowFrameCannotCarryTheFlyThroughAnObstacle) {
+    // The first flap brushes the bottom of this obstacle from the 100th to the 500th ms.
+    tap("cmdBuzzlyStart");
+    part("sup1").setPosition(part("mosca").position() - Point{0, 100});
+    player.wait(1s);
+    EXPECT_TRUE(crashed());
+    EXPECT_EQ(part("mosca").y(), 930) << "it has fallen all the way";
+}
+
 TEST_F(Flight, TheBackgroundPausesUntilTheButtonClearsTheWayAndResumes) {
     tap("cmdBuzzlyStart");
     flyTo(player, 2);

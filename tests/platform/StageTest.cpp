@@ -1,5 +1,6 @@
 #include "platform/stage/Stage.h"
 #include "platform/Folders.h"
+#include "platform/stage/ClipWalk.h"
 #include "platform/stage/Painter.h"
 
 #include <fstream>
@@ -77,6 +78,20 @@ TEST_F(OnStage, KeyFramesMoveBetweenTimelineFramesAndLoopsOnTheirOwn) {
     stage.pose();
     EXPECT_DOUBLE_EQ(root["keyed"].x(), 40);
     EXPECT_DOUBLE_EQ(root["looped"].y(), 37.5);
+}
+
+TEST_F(OnStage, PicturesAreForeseenWhereTheKeyFramesPlaceThemOnTheFirstFrame) {
+    Clip& root = open(R"svg(<g data-keys="1: x=10 scale=.5; 9: x=90 scale=2" transform="scale(3)">
+                              <rect width="10" height="10"/>
+                            </g>)svg");
+    for (const auto& [first, x, scale] :
+         {std::tuple{1, 10.0, 0.5}, {5, 50.0, 1.25}, {9, 90.0, 2.0}}) {
+        const DisplayList list = ClipWalk::foresee(root, first, 9, Matrix{});
+        ASSERT_EQ(list.size(), 1);
+        EXPECT_DOUBLE_EQ(list[0].matrix.tx, x) << "from frame " << first;
+        EXPECT_DOUBLE_EQ(list[0].matrix.a, scale) << "from frame " << first;
+        EXPECT_DOUBLE_EQ(list[0].matrix.d, scale) << "from frame " << first;
+    }
 }
 
 TEST_F(OnStage, FaultsNameTheFileAndThePath) {

@@ -204,7 +204,9 @@ void ClipWalk::foresee(const Symbol& symbol, int first, int last, const PaintSte
             continue;
         }
         const auto inner = layer.symbol ? layer.symbol : stage.art_.symbol(layer.source);
-        const Placement& at = layer.placement;
+        // A moving layer is foreseen where it stands on the first frame, which is the one that a
+        // stopped clip shows.
+        const Placement at = layer.placementAt(first);
         const PaintStep placed{.matrix = around.matrix * Matrix::translation(at.x, at.y) *
                                          Matrix::rotation(at.rotation) *
                                          Matrix::scaling(at.scaleX, at.scaleY)};

@@ -38,6 +38,43 @@ double lengthOf(const std::vector<Track>& tracks) {
     return length;
 }
 
+Placement Layer::placementAt(int frame) const {
+    Placement at = placement;
+    for (const Track& track : keys) {
+        const double value = track.at(frame);
+        switch (track.prop) {
+        case Prop::X:
+            at.x = value;
+            break;
+        case Prop::Y:
+            at.y = value;
+            break;
+        case Prop::Scale:
+            at.scaleX = value;
+            at.scaleY = value;
+            break;
+        case Prop::ScaleX:
+            at.scaleX = value;
+            break;
+        case Prop::ScaleY:
+            at.scaleY = value;
+            break;
+        case Prop::Rotation:
+            at.rotation = value;
+            break;
+        case Prop::RotationY:
+            at.rotationY = value;
+            break;
+        case Prop::Alpha:
+            at.alpha = value;
+            break;
+        default:
+            break;
+        }
+    }
+    return at;
+}
+
 const std::string& Symbol::Text::wordsIn(const std::string& language) const {
     const auto found = words.find(language);
     return found != words.end() ? found->second : words.at("en");

@@ -73,6 +73,9 @@ struct Layer {
     bool plays = false;
     std::vector<Track> keys;
     std::vector<Track> loop;
+
+    /// The placement on `frame` of the clip around, where the key frames have moved it.
+    Placement placementAt(int frame) const;
 };
 
 /// What all clips made from one file, or from one element of it, have in common.

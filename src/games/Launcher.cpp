@@ -25,6 +25,13 @@ void Launcher::turnTo(Clip& launcher, std::size_t index) {
     shown_ = index;
     launcher["cmdGiocoInd"].setVisible(index > 0);
     launcher["cmdGiocoAva"].setVisible(index + 1 < offers_.size());
+    // The pages beside this one are small, and a turn comes sooner than a game is chosen, so they
+    // are drawn ahead before the game that this page offers.
+    for (const std::size_t beside : {index - 1, index + 1}) {
+        if (beside < offers_.size()) {
+            launcher.preload(offers_[beside].page, offers_[beside].page);
+        }
+    }
     pageShown(offers_[index].page);
 }
 

@@ -65,7 +65,11 @@ Clip& MoleGame::hole(int number) {
 void MoleGame::startCountdown() {
     popIn(game_.tweens, clip_["cartello"], kPanelFrom);
     for (int number = 1; number <= kHoles; ++number) {
-        hole(number).preload();
+        // The looks of the mole and the swing of the mallet are frames of their own, which the
+        // hole's frames do not show.
+        for (Clip* clip : {&hole(number), &hole(number)["ogg"], &hole(number)["martello"]}) {
+            clip->preload();
+        }
     }
     contoAllaRovescia_.restart();
 }

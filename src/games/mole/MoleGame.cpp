@@ -8,6 +8,9 @@ namespace {
 constexpr int kHoles = 9;
 constexpr int kCountdownTicks = 4;
 constexpr int kMatchSeconds = 60;
+/// The seconds left when the result is drawn ahead. The cache is full during a match, and drops
+/// what has waited longest, so not much sooner.
+constexpr int kResultAhead = 3;
 constexpr const MoleDifficulty& kMedium = kMoleDifficulties[1];
 
 // Both are at the top of a 2:3 screen, and are lifted on a taller one.
@@ -112,6 +115,9 @@ void MoleGame::ftimerPartita() {
     const int tempoPartita = kMatchSeconds - timerPartita_.count();
     if (tempoPartita > 0) {
         clip_["barra.tempo"].gotoAndStop(tempoPartita);
+        if (tempoPartita == kResultAhead) {
+            clip_.preload(State::Result, State::Result);
+        }
         return;
     }
     holes_.clear();

@@ -9,40 +9,14 @@
 #include <utility>
 
 namespace dudezaru {
-namespace {
-
-/// Null for the properties that are no part of a placement.
-double Placement::*memberFor(Prop prop) {
-    switch (prop) {
-    case Prop::X:
-        return &Placement::x;
-    case Prop::Y:
-        return &Placement::y;
-    case Prop::Scale:
-    case Prop::ScaleX:
-        return &Placement::scaleX;
-    case Prop::ScaleY:
-        return &Placement::scaleY;
-    case Prop::Rotation:
-        return &Placement::rotation;
-    case Prop::RotationY:
-        return &Placement::rotationY;
-    case Prop::Alpha:
-        return &Placement::alpha;
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
 
 double Clip::get(Prop prop) const {
-    const auto member = memberFor(prop);
+    const auto member = placementMember(prop);
     return member != nullptr ? placement_.*member : tint_;
 }
 
 void Clip::set(Prop prop, double value) {
-    const auto member = memberFor(prop);
+    const auto member = placementMember(prop);
     if (std::exchange(member != nullptr ? placement_.*member : tint_, value) != value) {
         changed();
     }

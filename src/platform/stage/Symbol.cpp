@@ -38,38 +38,36 @@ double lengthOf(const std::vector<Track>& tracks) {
     return length;
 }
 
+double Placement::*placementMember(Prop prop) {
+    switch (prop) {
+    case Prop::X:
+        return &Placement::x;
+    case Prop::Y:
+        return &Placement::y;
+    case Prop::Scale:
+    case Prop::ScaleX:
+        return &Placement::scaleX;
+    case Prop::ScaleY:
+        return &Placement::scaleY;
+    case Prop::Rotation:
+        return &Placement::rotation;
+    case Prop::RotationY:
+        return &Placement::rotationY;
+    case Prop::Alpha:
+        return &Placement::alpha;
+    default:
+        return nullptr;
+    }
+}
+
 Placement Layer::placementAt(int frame) const {
     Placement at = placement;
     for (const Track& track : keys) {
-        const double value = track.at(frame);
-        switch (track.prop) {
-        case Prop::X:
-            at.x = value;
-            break;
-        case Prop::Y:
-            at.y = value;
-            break;
-        case Prop::Scale:
-            at.scaleX = value;
-            at.scaleY = value;
-            break;
-        case Prop::ScaleX:
-            at.scaleX = value;
-            break;
-        case Prop::ScaleY:
-            at.scaleY = value;
-            break;
-        case Prop::Rotation:
-            at.rotation = value;
-            break;
-        case Prop::RotationY:
-            at.rotationY = value;
-            break;
-        case Prop::Alpha:
-            at.alpha = value;
-            break;
-        default:
-            break;
+        if (const auto member = placementMember(track.prop)) {
+            at.*member = track.at(frame);
+        }
+        if (track.prop == Prop::Scale) {
+            at.scaleY = at.scaleX;
         }
     }
     return at;

@@ -49,6 +49,10 @@ double lengthOf(const std::vector<Track>& tracks);
 
 struct Symbol;
 
+/// The member of a placement that `prop` sets, of which `Prop::Scale` sets `scaleX` and the caller
+/// `scaleY` too; null for the properties that are no part of a placement.
+double Placement::*placementMember(Prop prop);
+
 /// One entry of a symbol's content: a picture or a child clip.
 struct Layer {
     enum class Role { Drawn, Hit, Mask };

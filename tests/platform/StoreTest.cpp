@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 namespace dudezaru {
@@ -13,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
@@ -122,6 +124,21 @@ TEST_F(Stores, WithNoGoodCopyADamagedStoreStartsAsNew) {
     save(3);
     EXPECT_EQ(open().get(kCoins), 3);
     EXPECT_THAT(contentOf(file.string() + ".damaged-1"), HasSubstr("rubbish"));
+}
+
+TEST_F(Stores, AStoreKilledWhileFirstWrittenIsEmptyAndNotDamaged) {
+    // What a kill leaves between the switch to a log and the first commit.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+
+    CaptureStderr();
+    EXPECT_FALSE(open().has(kCoins));
+    EXPECT_THAT(GetCapturedStderr(), Not(HasSubstr("damaged")));
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+    save(3);
+    EXPECT_EQ(open().get(kCoins), 3);
 }
 
 TEST_F(Stores, AFailedFlushIsLoggedOnceAndMadeUpForByTheNext) {

@@ -19,6 +19,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A sound file without the table, as a kill during the very first write leaves it.
+class Tableless : public Damaged {
+public:
+    using Damaged::Damaged;
+};
+
 bool present(const fs::path& file) {
     std::error_code error;
     return fs::exists(file, error) || (error && error != std::errc::not_a_directory);
@@ -53,6 +59,9 @@ public:
         const Statement verdict = prepare("PRAGMA integrity_check(1)");
         if (!step(verdict) || text(verdict, 0) != "ok") {
             throw Damaged("it fails the integrity check");
+        }
+        if (!step(prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'store'"))) {
+            throw Tableless("it holds no table");
         }
         Values values;
         for (const Statement rows = prepare("SELECT key, value FROM store"); step(rows);) {
@@ -158,6 +167,9 @@ StoreFile::Values StoreFile::load() {
         Values values = database.read();
         secure(database);
         return values;
+    } catch (const Tableless& fault) {
+        // Without a good copy nothing was ever saved in it, and the next write makes the table.
+        return present(beside(".good")) ? recover(fault.what()) : Values{};
     } catch (const Damaged& fault) {
         return recover(fault.what());
     } catch (const std::exception&) {

@@ -32,7 +32,7 @@ bool tucksIn(int hat, int shape) {
     if (among(shape, {Tuft, Sprout, Curl})) {
         return !among(hat, {None, Wreath});
     }
-    if (among(shape, {Unicorn})) {
+    if (static_cast<Shape>(shape) == Unicorn) {
         // The tip of its horn would peep out above these.
         return grand ||
                among(hat, {Baseball, Pirate, Cowboy, Beret, Straw, Firefighter, Propeller});

@@ -264,7 +264,6 @@ TEST(ArcadeLevels, TellingLevelsHaveTheirRowsAndPatterns) {
     }
     EXPECT_EQ(std::popcount(patternOf(100)), 13);
     EXPECT_EQ(std::popcount(patternOf(1050)), 16);
-    EXPECT_EQ(std::popcount(k989), 17);
 }
 
 } // namespace

@@ -99,6 +99,19 @@ TEST(Selfie, LeavesTheThoughtBubbleOutOfThePicture) {
     EXPECT_TRUE(player.sees("nuvoletta"));
 }
 
+TEST(Selfie, ItsPreviewTakesATapAtOnce) {
+    Player player(signedIn());
+    player.platform().camera = std::make_unique<BlueCamera>();
+    enterWithPet(player);
+    tapInMenu(player, "cmdSelfie");
+    player.wait(1s);
+    player.tap("barraZelfie.cmdScatta");
+    player.until([&] { return player.sees("fotoScattata"); }, 1s);
+    EXPECT_TRUE(player.sees("luceBianca"));
+    player.tap("fotoScattata.cmdOk");
+    EXPECT_EQ(sharedHeight(player), 960);
+}
+
 TEST(Selfie, DoesNotOpenWithoutACamera) {
     Player player({.online = {.camera = "nosuchsource"}});
     enterWithPet(player);

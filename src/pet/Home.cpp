@@ -39,7 +39,7 @@ Home::Home(const GameContext& game)
       attention_(game, pet, pause), vitals_(game, pet, pause), stroking_(game, pet, needs, pause),
       dance_(game, pet), idleLife_(game, pet, dance_, pause), jump_(game, pet, rooms, stroking_),
       swipe_(game, pet, rooms, pause), washing_(game, pet, needs, tutorial, pause),
-      toilet_(game, pet, needs, progress, rooms, bubble), sleep_(game, pet, needs),
+      toilet_(game, pet, needs, progress, rooms, bubble), sleep_(game, pet, needs, vitals_),
       motion_(game, pet, progress, rooms, sleep_, tutorial) {
     game.sho.flush();
     fitToScreen(game);

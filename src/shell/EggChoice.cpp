@@ -25,7 +25,13 @@ constexpr auto kOffers = std::to_array<Offer>({
 EggChoice::EggChoice(const GameContext& game) : game_(game) {
     for (const Offer& offer : kOffers) {
         for (const std::string_view name : {offer.egg, offer.cradle}) {
-            game.root[name].onTap([this, &offer] { choose(offer.isFemmina); });
+            Clip& choice = game.root[name];
+            choice.onTap([this, &choice, &offer] {
+                // Until it has faded in, the player cannot know what lies under the finger.
+                if (choice.alpha() >= 1) {
+                    choose(offer.isFemmina);
+                }
+            });
         }
         Clip& egg = game.root[offer.egg]["uovo"];
         egg.onFrame(offer.restFrame, [this, &egg, &offer] {

@@ -4,7 +4,8 @@
 
 namespace dudezaru {
 
-/// The girl's and the boy's egg. A tap on an egg or its cradle hatches the pet and opens the room.
+/// The girl's and the boy's egg. A tap on an egg or its cradle hatches the pet and opens the room,
+/// once that egg or cradle has faded in.
 class EggChoice {
 public:
     explicit EggChoice(const GameContext& game);

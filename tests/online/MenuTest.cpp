@@ -30,6 +30,33 @@ TEST(Menu, TheSwitchesSaveAtOnceAndComeBackAsLeft) {
     EXPECT_TRUE(player.sho().get(key::SOUND));
 }
 
+TEST(Menu, TheSwitchesOutliveAKill) {
+    Player player;
+    enterWithPet(player);
+    tapInMenu(player, "cmdMusic");
+    player.tap("barra.shop.cmdSound");
+    player.requests();
+
+    player.restart();
+    openRoom(player);
+    EXPECT_THAT(player.soundsPlayed(), Not(Contains("sSottofondo")));
+    EXPECT_FALSE(player.sho().get(key::MUSIC));
+    EXPECT_FALSE(player.sho().get(key::SOUND));
+    EXPECT_EQ(player.clip("barra.shop.cmdMusic").frame(), 2);
+    EXPECT_EQ(player.clip("barra.shop.cmdSound").frame(), 2);
+
+    // Switched on again, and left for a while before the kill.
+    tapInMenu(player, "cmdMusic");
+    player.tap("barra.shop.cmdSound");
+    player.background();
+    player.foreground();
+    player.requests();
+    player.restart();
+    openRoom(player);
+    EXPECT_THAT(player.soundsPlayed(), Contains("sSottofondo"));
+    EXPECT_TRUE(player.sho().get(key::SOUND));
+}
+
 TEST(Menu, ShowsWhoThePetIsAndLeadsToTheCity) {
     Player player(signedIn());
     player.wait(10ms);

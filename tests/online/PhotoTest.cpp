@@ -74,6 +74,44 @@ TEST(Selfie, TheCameraPictureReachesThePreviewAndIsShared) {
     EXPECT_FALSE(player.sees("fotoScattata"));
 }
 
+TEST(Selfie, LeavesTheThoughtBubbleOutOfThePicture) {
+    Player player(signedIn());
+    player.platform().camera = std::make_unique<BlueCamera>();
+    player.wait(10ms);
+    givePet(player);
+    player.sho().set(key::fame, 0);
+    openRoom(player);
+    // Just opened, on hunger.
+    player.until(
+        [&] {
+            const Clip* message = player.root().find("nuvoletta.nuvoletta");
+            return message != nullptr && message->frame() == 1 &&
+                   player.clip("nuvoletta").frame() < 20;
+        },
+        2min);
+
+    tapInMenu(player, "cmdSelfie");
+    player.wait(1s);
+    EXPECT_FALSE(player.sees("nuvoletta"));
+    player.tap("barraZelfie.cmdScatta");
+    player.wait(700ms);
+    EXPECT_TRUE(player.sees("fotoScattata"));
+    EXPECT_TRUE(player.sees("nuvoletta"));
+}
+
+TEST(Selfie, ItsPreviewTakesATapAtOnce) {
+    Player player(signedIn());
+    player.platform().camera = std::make_unique<BlueCamera>();
+    enterWithPet(player);
+    tapInMenu(player, "cmdSelfie");
+    player.wait(1s);
+    player.tap("barraZelfie.cmdScatta");
+    player.until([&] { return player.sees("fotoScattata"); }, 1s);
+    EXPECT_TRUE(player.sees("luceBianca"));
+    player.tap("fotoScattata.cmdOk");
+    EXPECT_EQ(sharedHeight(player), 960);
+}
+
 TEST(Selfie, DoesNotOpenWithoutACamera) {
     Player player({.online = {.camera = "nosuchsource"}});
     enterWithPet(player);

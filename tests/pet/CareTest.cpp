@@ -231,6 +231,22 @@ TEST_F(Care, TheLampBringsSleepAndEnergyAndEndsThem) {
     EXPECT_LT(sho().get(key::energia), 63);
 }
 
+TEST_F(Care, ThePetShowsItsSleepingFaceTheMomentItFallsAsleep) {
+    const std::function<void()> lamp = [this] { player.tap("lampada"); };
+    const std::function<void()> rocking = [this] { rock(8); };
+    for (const auto& [way, lull] : {std::pair{"lamp", lamp}, {"rocking", rocking}}) {
+        SCOPED_TRACE(way);
+        open({{"dormendo", false}});
+        lull();
+        player.until([&] { return sho().get(key::dormendo); }, 1s);
+        EXPECT_TRUE(eyesShut() && part("occhioDX.battito").shows(2));
+        EXPECT_EQ(mouth(), MouthFace::Surprised);
+        player.wait(1s);
+        EXPECT_TRUE(eyesShut());
+        EXPECT_EQ(mouth(), MouthFace::Surprised);
+    }
+}
+
 TEST_F(Care, ThePetWithTheSecondIllnessCannotSleep) {
     open({{"malato2", true}});
     player.tap("lampada");

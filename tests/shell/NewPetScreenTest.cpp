@@ -86,6 +86,27 @@ TEST(EggChoice, EachEggAndCradleHatchesItsSex) {
     }
 }
 
+TEST(EggChoice, NoneHatchesBeforeItHasFadedIn) {
+    for (const char* path : {"SceltaFemmina", "CullaF", "SceltaMaschio", "CullaM"}) {
+        Player player;
+        tapPlay(player);
+        watchStory(player);
+        // Tapping on as fast as a child does, until the mayor has gone.
+        for (int taps = 0; player.sees("sindacoLevel"); ++taps) {
+            ASSERT_LT(taps, 1000);
+            player.tap("sindacoLevel");
+            player.wait(50ms);
+        }
+        player.tap(path);
+        EXPECT_TRUE(player.root().shows(Screen::NewPet)) << path;
+        EXPECT_FALSE(player.sho().hasPet()) << path;
+
+        player.until([&] { return player.clip(path).alpha() == 1; }, 1s);
+        player.tap(path);
+        EXPECT_TRUE(player.root().shows(Screen::Room)) << path;
+    }
+}
+
 TEST(EggChoice, KeepsAPetThatWasRestoredDuringTheStory) {
     Player player;
     tapPlay(player);

@@ -39,7 +39,7 @@ int run(int argc, char** argv) {
     app.add_option("--server", options.online.server,
                    "The web server; one inside the game otherwise");
     app.add_option("--camera", options.online.camera,
-                   "A GStreamer source; a fixed picture otherwise");
+                   "A GStreamer source; a camera that gives no picture otherwise");
     app.add_option("file", file, "The script; standard input otherwise")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
     options.screen = ScreenSize::parse(screen);

@@ -7,7 +7,8 @@
 
 namespace dudezaru {
 
-MenuPanel::MenuPanel(const GameContext& game, Tutorial& tutorial, PhotoFrame& photo, Selfie& selfie)
+MenuPanel::MenuPanel(const GameContext& game, Tutorial& tutorial, const Absence& absence,
+                     PhotoFrame& photo, Selfie& selfie)
     : game_(game), shop_(game.root["barra.shop"]) {
     Platform& platform = game.platform;
     const BuildSettings settings = buildSettings();
@@ -26,7 +27,7 @@ MenuPanel::MenuPanel(const GameContext& game, Tutorial& tutorial, PhotoFrame& ph
         withTapSound([&platform, url = settings.contactUrl] { platform.device->openUrl(url); }));
 
     showIdentity();
-    wireSoundSwitches(game, shop_);
+    wireSoundSwitches(game, shop_, absence);
 
     // Not at once: the room's own pictures come first.
     shop_.after(300ms, [this] {

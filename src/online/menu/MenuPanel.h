@@ -5,13 +5,15 @@
 
 namespace dudezaru {
 
+class Absence;
 class Tutorial;
 
 /// The buttons of the pet's profile card `barra.shop`. The status bar slides the card in and out,
 /// and whoever changes one of the pet's figures writes it there.
 class MenuPanel {
 public:
-    MenuPanel(const GameContext& game, Tutorial& tutorial, PhotoFrame& photo, Selfie& selfie);
+    MenuPanel(const GameContext& game, Tutorial& tutorial, const Absence& absence,
+              PhotoFrame& photo, Selfie& selfie);
 
     /// The City button.
     Signal<> cityWanted;

@@ -60,7 +60,7 @@ void Selfie::showMode(bool on) {
     for (const char* name : {"barraZelfie", "zelfie", "zelfieMask"}) {
         game_.root[name].setVisible(on);
     }
-    for (const char* name : {"lampada", "barra"}) {
+    for (const char* name : {"lampada", "barra", "nuvoletta"}) {
         game_.root[name].setVisible(!on);
     }
     // The room's hint would lie across the player's face.

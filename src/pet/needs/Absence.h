@@ -13,6 +13,9 @@ public:
     /// Fires once the game is muted, before the exit is saved.
     Signal<> leaving;
 
+    /// The app is in the background.
+    bool away() const { return uscitoDallApp_; }
+
 private:
     void onExit();
     void onActive();

@@ -7,8 +7,9 @@ enum class Light { Day = 1, Dusk = 9, Night = 10, Dawn = 19 };
 
 } // namespace
 
-Sleep::Sleep(const GameContext& game, Pet& pet, Needs& needs)
-    : game_(game), pet_(pet), lampada_(game.root["lampada"]), luce_(game.root["luce"]),
+Sleep::Sleep(const GameContext& game, Pet& pet, Needs& needs, Vitals& vitals)
+    : game_(game), pet_(pet), vitals_(vitals), lampada_(game.root["lampada"]),
+      luce_(game.root["luce"]),
       timerRecuperaEnergie_(game.scheduler, 2s, [&needs] { needs.aggiungiEnergia(0.3); }) {
     lampada_.onTap([this] { toggleLamp(); });
     luce_.stopAt(Light::Day);
@@ -37,9 +38,10 @@ void Sleep::iniziaADormire() {
         pet_.mouth.showPain();
         return;
     }
-    pet_.eyes.show(EyeFace::Open);
     game_.sho.set(key::dormendo, true);
     game_.sho.flush();
+    // The blink timer holds this face, but only from its next tick, seconds away.
+    vitals_.showSleepingFace();
     timerRecuperaEnergie_.start();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pet/figure/Vitals.h"
 #include "pet/needs/Needs.h"
 
 namespace dudezaru {
@@ -8,13 +9,13 @@ namespace dudezaru {
 /// never wakes by itself.
 class Sleep {
 public:
-    Sleep(const GameContext& game, Pet& pet, Needs& needs);
+    Sleep(const GameContext& game, Pet& pet, Needs& needs, Vitals& vitals);
 
     /// What a tap on the lamp does: the room darkens and the pet falls asleep, or the reverse.
     void toggleLamp();
     bool dark() const;
 
-    /// A pet with the second illness only winces.
+    /// Shuts the eyes at once. A pet with the second illness only winces.
     void iniziaADormire();
     void stopDormire();
     /// Carries on the sleep in which the pet was left.
@@ -23,6 +24,7 @@ public:
 private:
     const GameContext& game_;
     Pet& pet_;
+    Vitals& vitals_;
     Clip& lampada_;
     Clip& luce_;
     Timer timerRecuperaEnergie_;

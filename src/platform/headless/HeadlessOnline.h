@@ -18,8 +18,8 @@ enum class LoginAnswer {
 };
 
 /// Gives the platform its online services, which note in `log` what they are asked for. Shared
-/// photos go to `pictures` in the data folder. Unless `options` name a source, the camera shows a
-/// fixed picture.
+/// photos go to `pictures` in the data folder. Unless `options` name a source, the camera opens but
+/// gives no picture.
 void addHeadlessOnlineServices(Platform& platform, LoginAnswer login, const OnlineOptions& options,
                                RequestLog& log);
 

@@ -64,6 +64,7 @@ TEST(TitleScreen, TheLoginLinesAndTheBannerStandApartInEveryLanguage) {
             const Rect status = player.clip("txtFacebook.txt").bounds();
             const Rect name = player.clip("txtFacebookNome.txt").bounds();
             const Rect banner = player.clip("sync").bounds();
+            EXPECT_EQ(player.clip("txtFacebook.txt").text(), player.game().texts.sCONNESSO);
             EXPECT_EQ(player.clip("txtFacebookNome.txt").text(), "• Test Player •");
             EXPECT_FALSE(status.empty() || name.empty() || banner.empty());
             constexpr double kApart = 4;

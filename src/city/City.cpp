@@ -58,6 +58,9 @@ void City::fcmdCity() {
 void City::go(CityPage page) {
     game_.sounds.tap();
     citta_.gotoAndStop(page);
+    // A shopkeeper's cloud fills the foot of the page, so the popups hang from the counters there.
+    const bool shopkeeper = page == CityPage::Market || page == CityPage::Pharmacy;
+    home_.wallet.placePopups(shopkeeper ? &citta_["barraCitta"] : nullptr);
     if (Clip* toMap = citta_.find("cmdBackToCity")) {
         toMap->onTap([this] { fcmdBackToCity(); });
     }

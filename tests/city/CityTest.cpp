@@ -52,6 +52,74 @@ TEST(City, LeavingChecksTheCloudOnlyAfterSpending) {
     EXPECT_TRUE(leavingAsksTheServer());
 }
 
+/// Expects the coin and the gem popup to show as one piece at most, clear of the clips named.
+void expectClearOf(Shopper& player, const std::vector<std::string>& names, bool entering) {
+    for (const char* popup : {"animazioneSoldi", "animazioneGemme"}) {
+        const Sighting seen = sight(player, popup);
+        if (entering) {
+            EXPECT_LE(seen.pieces, 1) << popup << " comes in in pieces";
+        }
+        for (const std::string& name : names) {
+            const Rect thing = player.clip("citta." + name).bounds();
+            EXPECT_FALSE(seen.area.overlaps(thing)) << popup << " covers " << name;
+        }
+    }
+}
+
+/// Shelves, tags, the shopkeeper with its cloud, and the bar.
+std::vector<std::string> shop(const std::string& shopkeeper, int shelves, bool tags) {
+    std::vector<std::string> names{shopkeeper, "cmdBackToCity", "barraCitta.cmdEsci",
+                                   "barraCitta.txtSoldi", "barraCitta.txtGemme"};
+    for (int n = 1; n <= shelves; ++n) {
+        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+        names.push_back("scaf" + number);
+        if (tags) {
+            names.push_back("prezzo" + number);
+        }
+    }
+    return names;
+}
+
+TEST(City, ThePopupsLeaveWhatTheShopperReadsAndTapsInSight) {
+    const std::string panel = "dettagliMedicina.";
+    auto pharmacy = shop("dottoressa", 10, false);
+    for (const char* part : {"txtTitolo", "txtDescr", "txtPrezzo", "cmdAvanti", "cmdIndietro",
+                             "cmdCompraMedicina", "cmdChiudiDesc"}) {
+        pharmacy.push_back(panel + part);
+    }
+    for (const ScreenSize screen : {ScreenSize{640, 960}, {768, 1024}, {1080, 2340}}) {
+        SCOPED_TRACE(screen.height);
+        Shopper player({.screen = screen});
+        player.visit({"gotoMarket"});
+        player.wait(1500ms);
+        ASSERT_TRUE(player.sees("citta.chef.nuvola"));
+        // Each purchase sets the coins going again.
+        player.tap("citta.scaf05");
+        player.wait(500ms);
+        player.tap("citta.scaf06");
+        for (int step = 0; step < 7; ++step) {
+            expectClearOf(player, shop("chef", 16, true), true);
+            player.wait(50ms);
+        }
+        player.wait(1s);
+        expectClearOf(player, shop("chef", 16, true), false);
+
+        player.tapIn("citta", {"cmdBackToCity", "gotoFarmacia"});
+        player.wait(1500ms);
+        ASSERT_TRUE(player.sees("citta.dottoressa.nuvola"));
+        player.tapIn("citta", {"scaf03", panel + "cmdCompraMedicina", "scaf07",
+                               panel + "cmdCompraMedicina"});
+        for (int step = 0; step < 7; ++step) {
+            expectClearOf(player, shop("dottoressa", 10, false), true);
+            player.wait(50ms);
+        }
+        // Opened again for the next purchase.
+        player.tap("citta.scaf02");
+        player.wait(1s);
+        expectClearOf(player, pharmacy, false);
+    }
+}
+
 TEST(City, KeysDoNothingOnIos) {
     Shopper player({.facts = {.iOS = true}});
     player.visit({"gotoMarket"});

@@ -122,5 +122,34 @@ TEST(GameFrame, TheExitPaysThePotOnce) {
     EXPECT_NEAR(player.sho().get(key::xp), xp + 3.3, 1e-9);
 }
 
+TEST(GameFrame, APayoutStaysInTheRoomWhenTheNextGameOpens) {
+    Player player;
+    givePet(player);
+    player.sho().set(key::level, 20);
+    openRoom(player);
+    openLauncher(player);
+    for (const auto& [page, exit] : {std::pair{Page::Mole, "talpagame.cmdExit"},
+                                     {Page::Lights, "lightsgame.cmdExit"},
+                                     {Page::Flying, "buzzlygame.cmdBuzzlyExit"},
+                                     {Page::Car, "cargame.cmdCarExit"}}) {
+        SCOPED_TRACE(exit);
+        while (!player.clip(kLauncher).shows(page)) {
+            player.tap(kNext);
+        }
+        player.tap(kPlay);
+        player.until(exit, 10s);
+        player.game().flags.soldiVinti = 5;
+        player.tap(exit);
+        player.wait(500ms);
+        ASSERT_FALSE(sight(player, "animazioneSoldi").area.empty());
+
+        player.tap(kPlay);
+        player.until(exit, 10s);
+        EXPECT_TRUE(player.sees("animazioneSoldi.txtSoldi1")) << "the popup runs on";
+        EXPECT_TRUE(sight(player, "animazioneSoldi").area.empty());
+        player.tap(exit);
+    }
+}
+
 } // namespace
 } // namespace dudezaru

@@ -44,6 +44,37 @@ TEST(TitleScreen, AFirstStartHoldsPlayBackUntilTheLoginAnswers) {
     }
 }
 
+TEST(TitleScreen, TheLoginLinesAndTheBannerStandApartInEveryLanguage) {
+    for (const ScreenSize screen : {ScreenSize{640, 960}, {768, 1024}, {1080, 2340}}) {
+        for (const char* code : {"en", "it", "ja", "zh-CN", "es", "fr", "pt", "de"}) {
+            SCOPED_TRACE(std::string(code) + " " + std::to_string(screen.height));
+            Player player(
+                {.facts = {.language = code}, .screen = screen, .login = LoginAnswer::Accept});
+            // A player who met the login once, and declined it at a later start.
+            player.until("cmdPlay", 10s);
+            givePet(player);
+            player.sho().set(key::facebookEnabled, false);
+            player.sho().flush();
+            player.restart();
+            player.until("popUpNoFacebook.cmdFacebookConn", 10s);
+            player.tap("popUpNoFacebook.cmdFacebookConn");
+            player.wait(1s);
+            ASSERT_EQ(player.clip("sync").y(), 850);
+
+            const Rect status = player.clip("txtFacebook.txt").bounds();
+            const Rect name = player.clip("txtFacebookNome.txt").bounds();
+            const Rect banner = player.clip("sync").bounds();
+            EXPECT_EQ(player.clip("txtFacebook.txt").text(), player.game().texts.sCONNESSO);
+            EXPECT_EQ(player.clip("txtFacebookNome.txt").text(), "• Test Player •");
+            EXPECT_FALSE(status.empty() || name.empty() || banner.empty());
+            constexpr double kApart = 4;
+            EXPECT_FALSE(status.grown(kApart).overlaps(name)) << status.bottom() << " " << name.y;
+            EXPECT_FALSE(name.grown(kApart).overlaps(banner)) << name.bottom() << " " << banner.y;
+            EXPECT_FALSE(status.grown(kApart).overlaps(banner));
+        }
+    }
+}
+
 TEST(TitleScreen, TheSignInSheetLetsANewcomerSeeTheEntrance) {
     Player player({.login = LoginAnswer::Local});
     player.wait(3900ms);

@@ -9,6 +9,80 @@
 //     player.swipe("sfondo", Direction::Left);
 
 #include "drive/Shortcuts.h"
+#include "platform/stage/Painter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <deque>
+
+namespace dudezaru {
+
+/// What a player sees of a clip: the pixels of the screen that change when it is hidden, on a
+/// screen of half a pixel to the stage unit.
+struct Sighting {
+    /// Around those pixels, in stage units; empty when nothing of it shows, whether it is hidden,
+    /// faded out or covered.
+    Rect area;
+    /// The patches that they make, touching pixels counting as one.
+    int pieces = 0;
+};
+
+inline Sighting sight(Player& player, const std::string& path) {
+    Stage& stage = player.platform().stage;
+    const Rect view = stage.view();
+    Clip& clip = player.clip(path);
+    const bool visible = clip.visible();
+    constexpr double kScale = 0.5;
+    const Image seen = photograph(stage, view, kScale, stage.color());
+    clip.hide();
+    const Image unseen = photograph(stage, view, kScale, stage.color());
+    clip.setVisible(visible);
+
+    const int width = seen.width;
+    std::vector<bool> changed(seen.pixels.size());
+    for (std::size_t at = 0; at < changed.size(); ++at) {
+        changed[at] = seen.pixels[at] != unseen.pixels[at];
+    }
+    Sighting sighting;
+    int left = width, top = seen.height, right = -1, bottom = -1;
+    std::vector<bool> counted(changed.size());
+    for (std::size_t start = 0; start < changed.size(); ++start) {
+        if (!changed[start] || counted[start]) {
+            continue;
+        }
+        ++sighting.pieces;
+        counted[start] = true;
+        std::deque<std::size_t> patch{start};
+        while (!patch.empty()) {
+            const int x = static_cast<int>(patch.front() % static_cast<std::size_t>(width));
+            const int y = static_cast<int>(patch.front() / static_cast<std::size_t>(width));
+            patch.pop_front();
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= seen.height) {
+                        continue;
+                    }
+                    const auto next = static_cast<std::size_t>(ny * width + nx);
+                    if (changed[next] && !counted[next]) {
+                        counted[next] = true;
+                        patch.push_back(next);
+                    }
+                }
+            }
+        }
+    }
+    if (right >= 0) {
+        sighting.area = {view.x + left / kScale, view.y + top / kScale, (right - left + 1) / kScale,
+                         (bottom - top + 1) / kScale};
+    }
+    return sighting;
+}
+
+} // namespace dudezaru

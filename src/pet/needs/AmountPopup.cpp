@@ -14,7 +14,8 @@ constexpr std::array kTexts{"txtSoldi1", "txtSoldi2"};
 } // namespace
 
 AmountPopup::AmountPopup(const GameContext& game, Clip& popup)
-    : game_(game), popup_(popup), continuaSoldi_(game.scheduler) {
+    : game_(game), popup_(popup), home_(popup.position()), homeScale_(popup.scaleX()),
+      continuaSoldi_(game.scheduler) {
     const auto chime = [this] { game_.sounds.effect("_coin"); };
     popup.onFrame(Phase::Idle, [this] {
         somma_ = 0;
@@ -39,6 +40,11 @@ void AmountPopup::show(int amount, bool spent) {
     // The last run may have been fading out.
     game_.tweens.stop(popup_["moneta"]);
     popup_["moneta"].setAlpha(1);
+}
+
+void AmountPopup::standAt(Clip* spot) {
+    popup_.setPosition(spot != nullptr ? game_.root.toLocal(spot->toStage({})) : home_);
+    popup_.setScale(spot != nullptr ? spot->scaleX() : homeScale_);
 }
 
 void AmountPopup::showAmount() {

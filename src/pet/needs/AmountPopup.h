@@ -11,6 +11,8 @@ public:
     AmountPopup(const GameContext& game, Clip& popup);
 
     void show(int amount, bool spent);
+    /// Stands over `spot` at its scale, or at the popup's own place when it is null.
+    void standAt(Clip* spot);
 
 private:
     void showAmount();
@@ -18,6 +20,8 @@ private:
 
     const GameContext& game_;
     Clip& popup_;
+    Point home_;
+    double homeScale_;
     int somma_ = 0;
     bool sottrai_ = false;
     Delay continuaSoldi_;

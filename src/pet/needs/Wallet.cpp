@@ -31,6 +31,11 @@ void Wallet::sottraiGemme(int amount) {
     spend(gems_, amount, 1);
 }
 
+void Wallet::placePopups(Clip* around) {
+    coins_.popup.standAt(around != nullptr ? &(*around)["postoSoldi"] : nullptr);
+    gems_.popup.standAt(around != nullptr ? &(*around)["postoGemme"] : nullptr);
+}
+
 void Wallet::gain(Currency& currency, int amount, double xp) {
     book(currency, amount, xp);
     currency.popup.show(amount, false);

@@ -18,6 +18,10 @@ public:
     void sottraiSoldi(int amount);
     void sottraiGemme(int amount);
 
+    /// Where the popups stand: over the spots `postoSoldi` and `postoGemme` in `around`, or at
+    /// their own places in the room when it is null.
+    void placePopups(Clip* around);
+
 private:
     struct Currency {
         Key<int> key;

@@ -36,7 +36,8 @@ void giveEverything(SaveRecord& sho) {
         sho.set(key::lightspunteggi, level, 1 + level % 3);
     }
     for (const cloud::Field& field : cloud::kFields) {
-        for (int model = 0; model < field.count; ++model) {
+        const int models = field.list == nullptr ? 0 : field.list->last + 1;
+        for (int model = 0; model < models && field.form != cloud::Form::Stock; ++model) {
             if (field.form == cloud::Form::Owned) {
                 sho.set(ListKey<bool>{field.key}, model, true);
             }

@@ -70,20 +70,13 @@ inline constexpr std::array kJacketPrices{89, 89, 99, 89, 89, 89};
 inline constexpr std::array kJacketLevels{10, 10, 12, 15, 15, 15};
 // clang-format on
 
-/// Clothes of `tints` tints, whose models run up to the last that has a price.
+/// A row of clothes, whose models run from 2 to the last that has a price.
 template <std::size_t Models>
-constexpr ItemList clothes(std::string_view key, int last, int tints, std::string_view pricesKey,
-                           std::string_view levelsKey, const std::array<int, Models>& prices,
-                           std::span<const int> levels) {
-    return {.key = key,
-            .last = last,
-            .tints = tints,
-            .items = kFirstModel + static_cast<int>(Models) - 1,
-            .pricesKey = pricesKey,
-            .levelsKey = levelsKey,
-            .first = kFirstModel,
-            .prices = prices,
-            .levels = levels};
+constexpr ItemList clothes(ItemList row, const std::array<int, Models>& prices) {
+    row.items = kFirstModel + static_cast<int>(Models) - 1;
+    row.first = kFirstModel;
+    row.prices = prices;
+    return row;
 }
 
 } // namespace catalogue
@@ -98,27 +91,53 @@ inline constexpr ItemList kMedicineList{.key = "medicinaQt",
                                         .items = NUMMEDICINE,
                                         .pricesKey = "medicinaPr",
                                         .prices = catalogue::kMedicinePrices};
-inline constexpr ItemList kGlassesList =
-    catalogue::clothes("occhialiPosseduti", 100, kTintsSold, "occhialiPr", "occhialiMin",
-                       catalogue::kGlassesPrices, catalogue::kGlassesLevels);
-inline constexpr ItemList kMonocleList =
-    catalogue::clothes("monoocchialiPosseduti", 100, kTintsSold, "monoocchialiPr",
-                       "monoocchialiMin", catalogue::kMonoclePrices, catalogue::kMonocleLevels);
+inline constexpr ItemList kGlassesList = catalogue::clothes({.key = "occhialiPosseduti",
+                                                             .last = 100,
+                                                             .tints = kTintsSold,
+                                                             .pricesKey = "occhialiPr",
+                                                             .levelsKey = "occhialiMin",
+                                                             .levels = catalogue::kGlassesLevels},
+                                                            catalogue::kGlassesPrices);
+inline constexpr ItemList kMonocleList = catalogue::clothes({.key = "monoocchialiPosseduti",
+                                                             .last = 100,
+                                                             .tints = kTintsSold,
+                                                             .pricesKey = "monoocchialiPr",
+                                                             .levelsKey = "monoocchialiMin",
+                                                             .levels = catalogue::kMonocleLevels},
+                                                            catalogue::kMonoclePrices);
 inline constexpr ItemList kMoustacheList =
-    catalogue::clothes("baffiPosseduti", 100, kTintsSold, "baffiPr", "baffiMin",
-                       catalogue::kMoustachePrices, catalogue::kMoustacheLevels);
-inline constexpr ItemList kHatList =
-    catalogue::clothes("CappelliPosseduti", 200, 0, "CappelloPr", "CappelloMin",
-                       catalogue::kHatPrices, catalogue::kHatLevels);
+    catalogue::clothes({.key = "baffiPosseduti",
+                        .last = 100,
+                        .tints = kTintsSold,
+                        .pricesKey = "baffiPr",
+                        .levelsKey = "baffiMin",
+                        .levels = catalogue::kMoustacheLevels},
+                       catalogue::kMoustachePrices);
+inline constexpr ItemList kHatList = catalogue::clothes({.key = "CappelliPosseduti",
+                                                         .last = 200,
+                                                         .pricesKey = "CappelloPr",
+                                                         .levelsKey = "CappelloMin",
+                                                         .levels = catalogue::kHatLevels},
+                                                        catalogue::kHatPrices);
 inline constexpr ItemList kAccessoryList =
-    catalogue::clothes("AccessoriPosseduti", 200, 0, "AccessoriPr", "AccessoriMin",
-                       catalogue::kAccessoryPrices, catalogue::kAccessoryLevels);
-inline constexpr ItemList kShirtList =
-    catalogue::clothes("MagliePosseduti", 300, 0, "MagliePr", "MaglieMin", catalogue::kShirtPrices,
-                       catalogue::kShirtLevels);
-inline constexpr ItemList kJacketList =
-    catalogue::clothes("GiacchePosseduti", 300, 0, "GiacchePr", "GiaccheMin",
-                       catalogue::kJacketPrices, catalogue::kJacketLevels);
+    catalogue::clothes({.key = "AccessoriPosseduti",
+                        .last = 200,
+                        .pricesKey = "AccessoriPr",
+                        .levelsKey = "AccessoriMin",
+                        .levels = catalogue::kAccessoryLevels},
+                       catalogue::kAccessoryPrices);
+inline constexpr ItemList kShirtList = catalogue::clothes({.key = "MagliePosseduti",
+                                                           .last = 300,
+                                                           .pricesKey = "MagliePr",
+                                                           .levelsKey = "MaglieMin",
+                                                           .levels = catalogue::kShirtLevels},
+                                                          catalogue::kShirtPrices);
+inline constexpr ItemList kJacketList = catalogue::clothes({.key = "GiacchePosseduti",
+                                                            .last = 300,
+                                                            .pricesKey = "GiacchePr",
+                                                            .levelsKey = "GiaccheMin",
+                                                            .levels = catalogue::kJacketLevels},
+                                                           catalogue::kJacketPrices);
 
 /// Every list, in the order of the catalogue.
 inline constexpr std::array<const ItemList*, 9> kItemLists{

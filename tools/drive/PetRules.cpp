@@ -19,8 +19,8 @@ std::string rangeText(const cloud::Range& range) {
         return std::abs(number) < 1e15 ? std::to_string(static_cast<long long>(number))
                                        : std::to_string(number);
     };
-    return (range.whole ? "is no whole number from " : "is no number from ") +
-           text(range.least) + " to " + text(range.most);
+    return (range.whole ? "is no whole number from " : "is no number from ") + text(range.least) +
+           " to " + text(range.most);
 }
 
 void checkNeeds(const cloud::Lookup& sho) {
@@ -36,9 +36,9 @@ void checkNeeds(const cloud::Lookup& sho) {
 
 /// Missing numbers and elements are left to the other rules.
 void checkField(const cloud::Field& field, const Value& value) {
-    const std::string fault =
-        field.range.least == 0 && field.range.most == cloud::kMostInt ? "is no balance"
-                                                                      : rangeText(field.range);
+    const std::string fault = field.range.least == 0 && field.range.most == cloud::kMostInt
+                                  ? "is no balance"
+                                  : rangeText(field.range);
     const auto check = [&](const Value& number) {
         require(number.missing() || field.range.holds(number.valueOr(std::nan(""))), field.key,
                 value, fault);

@@ -45,9 +45,10 @@ enum class Form {
     Stock,
     /// Numbers, for the arcade levels done.
     Stars,
-    /// Flags, for `count` models from 0.
+    /// Flags, for `count` models from 0; only those that the save record's list has room for are
+    /// read, and the rest are written as not owned.
     Owned,
-    /// Flags, for `count` models from 0 by `kTintsCarried` tints.
+    /// The same, by `kTintsCarried` tints.
     OwnedByTint,
 };
 
@@ -85,6 +86,10 @@ struct Field {
     const ItemList* list = nullptr;
 };
 
+/// A number beyond its range is one that the game's own rules never store: balances and scores
+/// are whole and never negative, a level only rises from 1, experience stays below a level's
+/// worth and trust stops rising above 100, and models, tints and the puzzle's progress lie within
+/// their tables.
 inline constexpr std::array<Field, 50> kFields{{
     {key::pmbColore.name, Form::Number, 1, kLookFrame},
     {key::pmbColorePupilla.name, Form::Number, 1, kLookFrame},

@@ -1,25 +1,26 @@
 #include "city/Category.h"
 
 #include "city/Controls.h"
+#include "data/Catalogue.h"
 
 namespace dudezaru {
 namespace {
 
 constexpr std::array<Category, kCategories> kTable{{
-    {Garment::Glasses, 31, "occhiali", "cmdGotoOcchiali", key::occhialiPr, key::occhialiMin,
-     key::occhialiPosseduti},
-    {Garment::Moustache, 14, "baffi", "cmdGotoBaffi", key::baffiPr, key::baffiMin,
+    {Garment::Glasses, kGlassesList.items, "occhiali", "cmdGotoOcchiali", key::occhialiPr,
+     key::occhialiMin, key::occhialiPosseduti},
+    {Garment::Moustache, kMoustacheList.items, "baffi", "cmdGotoBaffi", key::baffiPr, key::baffiMin,
      key::baffiPosseduti},
-    {Garment::Hat, 19, "Cappello", "cmdGotoCappelli", key::CappelloPr, key::CappelloMin,
+    {Garment::Hat, kHatList.items, "Cappello", "cmdGotoCappelli", key::CappelloPr, key::CappelloMin,
      key::CappelliPosseduti},
-    {Garment::Monocle, 8, "monoocchiali", "cmdGotoOcchiali", key::monoocchialiPr,
+    {Garment::Monocle, kMonocleList.items, "monoocchiali", "cmdGotoOcchiali", key::monoocchialiPr,
      key::monoocchialiMin, key::monoocchialiPosseduti},
-    {Garment::Shirt, 34, "Maglie", "cmdGotoMaglie", key::MagliePr, key::MaglieMin,
+    {Garment::Shirt, kShirtList.items, "Maglie", "cmdGotoMaglie", key::MagliePr, key::MaglieMin,
      key::MagliePosseduti},
-    {Garment::Jacket, 7, "Giacche", "cmdGotoGiacche", key::GiacchePr, key::GiaccheMin,
-     key::GiacchePosseduti},
-    {Garment::Accessory, 10, "Accessori", "cmdGotoAccessori", key::AccessoriPr, key::AccessoriMin,
-     key::AccessoriPosseduti},
+    {Garment::Jacket, kJacketList.items, "Giacche", "cmdGotoGiacche", key::GiacchePr,
+     key::GiaccheMin, key::GiacchePosseduti},
+    {Garment::Accessory, kAccessoryList.items, "Accessori", "cmdGotoAccessori", key::AccessoriPr,
+     key::AccessoriMin, key::AccessoriPosseduti},
 }};
 
 } // namespace

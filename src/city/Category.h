@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Catalogue.h"
 #include "pet/figure/Outfit.h"
 
 #include <span>
@@ -9,7 +10,7 @@ namespace dudezaru {
 /// The model that stands for wearing nothing. It is owned from the start and never sold.
 inline constexpr int kNoModel = 1;
 /// Tints are 0, the model's own colours, to 3.
-inline constexpr int kTints = 4;
+inline constexpr int kTints = kTintsSold;
 
 /// One model of a category in one tint.
 struct Article {
@@ -20,7 +21,7 @@ struct Article {
 /// A kind of clothes, and where the save record keeps it.
 struct Category {
     Garment garment;
-    /// The models are 1 to this.
+    /// The models are 1 to this: its list's `items`.
     int models;
     /// The instance name of the clip that pictures the models, in the shop and in the wardrobe.
     std::string_view item;

@@ -6,6 +6,8 @@
 namespace dudezaru {
 
 inline constexpr int kArcadeLevels = 1050;
+/// The best that a level can be solved with.
+inline constexpr int kMostStars = 3;
 /// Every arcade level is played on a board of five by five.
 inline constexpr int kArcadeSide = 5;
 

@@ -47,24 +47,23 @@ void SaveRecord::writeDefaults() {
     }
     setValue(key::lightspunteggi.name, Value::List{});
 
-    setValue(key::ciboQt.name, listOf(300, key::ciboQt.fallback));
+    for (const ItemList* stock : {&kFoodList, &kMedicineList}) {
+        setValue(stock->key, listOf(stock->last, -1));
+    }
     set(key::ciboQt, 1, 1);
     set(key::ciboQt, 2, 1);
     set(key::ciboQt, 3, 2);
-    setValue(key::medicinaQt.name, listOf(300, key::medicinaQt.fallback));
     set(key::medicinaQt, 1, 3);
 
     // Model 1, which is nothing worn, is owned from the start.
-    for (const auto& owned :
-         {key::occhialiPosseduti, key::monoocchialiPosseduti, key::baffiPosseduti}) {
-        setValue(owned.name, listOf(100, listOf(6, false)));
-        set(owned, 1, 0, true);
-    }
-    for (const auto& [owned, last] :
-         {std::pair{key::CappelliPosseduti, 200}, std::pair{key::AccessoriPosseduti, 200},
-          std::pair{key::MagliePosseduti, 300}, std::pair{key::GiacchePosseduti, 300}}) {
-        setValue(owned.name, listOf(last, false));
-        set(owned, 1, true);
+    for (const ItemList* owned : kClothesLists) {
+        if (owned->tints > 0) {
+            setValue(owned->key, listOf(owned->last, listOf(kTintSlots - 1, false)));
+            set(ListKey<bool>{owned->key}, 1, 0, true);
+        } else {
+            setValue(owned->key, listOf(owned->last, false));
+            set(ListKey<bool>{owned->key}, 1, true);
+        }
     }
 }
 

@@ -1,4 +1,9 @@
+#include "city/Category.h"
 #include "city/Shopper.h"
+#include "online/cloud/RecordLayout.h"
+#include "platform/Folders.h"
+
+#include <map>
 
 namespace dudezaru {
 namespace {
@@ -31,6 +36,53 @@ const Kind kKinds[]{
     {"cmdGotoAccessori", "Accessori", "cmdAvantiAccessori", "cmdIndossaAccessori", "Accessori",
      key::AccessoriIndossato, 10, "29 $"},
 };
+
+/// Each list has one row, which the catalogue, the first start, the shop and the cloud record read.
+TEST(Clothes, EachListHasOneRowThatTheCatalogueAndTheFirstStartAgreeWith) {
+    std::map<std::string_view, std::vector<int>> catalogue;
+    for (const CatalogueList& list : catalogueLists()) {
+        catalogue.emplace(list.key, list.values);
+    }
+    const TemporaryFolder folder;
+    SaveRecord sho(folder.path());
+    sho.prepareForStart();
+
+    ASSERT_EQ(kClothesLists.size(), categories().size());
+    for (const ItemList* list : kItemLists) {
+        SCOPED_TRACE(list->key);
+        const bool goods = list == &kFoodList || list == &kMedicineList;
+        const std::vector<int>& prices = catalogue.at(list->pricesKey);
+        // Everything offered has a price; no model after the last is priced, nor sold.
+        for (int item = goods ? 1 : kFirstModel; item <= list->items; ++item) {
+            EXPECT_NE(prices.at(static_cast<std::size_t>(item)), -1) << item;
+            if (!goods) {
+                EXPECT_GT(catalogue.at(list->levelsKey).at(static_cast<std::size_t>(item)), 0);
+            }
+        }
+        if (!goods) {
+            EXPECT_EQ(prices.at(static_cast<std::size_t>(list->items) + 1), -1);
+        }
+        // The first start makes room for all, and the record carries what the save holds.
+        const Value& held = sho.value(list->key);
+        EXPECT_EQ(held.list().size(), static_cast<std::size_t>(list->last) + 1);
+        EXPECT_GT(list->last, list->items);
+        EXPECT_EQ(held[1][0].valueOr(false), list->tints > 0);
+        EXPECT_EQ(held[1].list().size(), list->tints > 0 ? kTintSlots : 0U);
+        const auto field = std::ranges::find(cloud::kFields, list->key, &cloud::Field::key);
+        ASSERT_NE(field, cloud::kFields.end());
+        EXPECT_EQ(field->list, list);
+        EXPECT_EQ(field->form == cloud::Form::OwnedByTint, list->tints > 0);
+    }
+    for (const Category& kind : categories()) {
+        SCOPED_TRACE(kind.item);
+        const auto row = std::ranges::find(kClothesLists, kind.owned.name, &ItemList::key);
+        ASSERT_NE(row, kClothesLists.end());
+        EXPECT_EQ(kind.models, (*row)->items);
+        EXPECT_EQ(kind.prices.name, (*row)->pricesKey);
+        EXPECT_EQ(kind.levels.name, (*row)->levelsKey);
+        EXPECT_EQ(kind.tinted() ? kTints : 0, (*row)->tints);
+    }
+}
 
 void openWardrobe(Shopper& player) {
     player.walk(3);

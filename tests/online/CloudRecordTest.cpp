@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <set>
 
 namespace dudezaru::cloud {
 namespace {
@@ -142,7 +144,7 @@ TEST(CloudRecord, BadNumbersKeepTheLocalValueAndCountsAreBounded) {
     ASSERT_TRUE(save.restore(record({{7, "undefined"},
                                      {8, "nan"},
                                      {12, longList},
-                                     {13, "2e9"},
+                                     {13, "1050"},
                                      {15, longList},
                                      {16, "1e999"}})));
     EXPECT_EQ(save["gemme"], Value(9));
@@ -151,6 +153,145 @@ TEST(CloudRecord, BadNumbersKeepTheLocalValueAndCountsAreBounded) {
     EXPECT_EQ(save["lightslvl"], Value(1050));
     EXPECT_EQ(save["lightspunteggi"].list().size(), 1051U);
     EXPECT_EQ(save["ciboQt"].list().size(), 301U);
+}
+
+/// Each number pushed out of what the game can store, on either side, and just inside it. What
+/// is out keeps the grown pet's own value, or gives a newborn's on an empty device.
+TEST(CloudRecord, ANumberThatTheGameCannotHaveStoredKeepsTheLocalOne) {
+    constexpr double kOut = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        int field;
+        std::string_view key;
+        double grown;
+        double newborn;
+        std::vector<std::pair<const char*, double>> taken;
+        /// For a list, the element looked at.
+        int element = -1;
+    };
+    const std::vector<Case> cases{
+        {0, "pmbColore", 7, 1, {{"0", kOut}, {"1", 1}, {"2.5", kOut}, {"2147483648", kOut}}},
+        {1, "pmbColorePupilla", 3, 1, {{"-1", kOut}, {"9", 9}}},
+        {2, "pmbForma", 5, 1, {{"0", kOut}, {"16", 16}}},
+        {3, "pmbMacchiaFronte", 2, 1, {{"0", kOut}, {"8", 8}}},
+        {7,
+         "soldi",
+         500,
+         120,
+         {{"-1", kOut},
+          {"0", 0},
+          {"4.5", kOut},
+          {"2147483647", 2147483647},
+          {"2147483648", kOut},
+          {"1e20", kOut}}},
+        {8,
+         "xp",
+         12.5,
+         50,
+         {{"-0.1", kOut}, {"0", 0}, {"100", 100}, {"100.1", kOut}, {"250", kOut}}},
+        {9,
+         "level",
+         6,
+         1,
+         {{"0", kOut},
+          {"1", 1},
+          {"4.5", kOut},
+          {"2147483647", 2147483647},
+          {"2147483648", kOut},
+          {"1e308", kOut}}},
+        {11,
+         "fiducia",
+         40,
+         35,
+         {{"-0.1", kOut}, {"0", 0}, {"105", 105}, {"105.1", kOut}, {"500", kOut}}},
+        {13,
+         "lightslvl",
+         10,
+         0,
+         {{"-1", kOut}, {"0", 0}, {"1050", 1050}, {"1051", kOut}, {"2e9", kOut}}},
+        {14, "lightstotpunteggio", 20, 0, {{"-1", kOut}, {"3150", 3150}, {"3151", kOut}}},
+        {16,
+         "gemme",
+         4,
+         3,
+         {{"-5", kOut}, {"0", 0}, {"2147483647", 2147483647}, {"2147483648", kOut}}},
+        {18, "hseasy", 11, 0, {{"-1", kOut}, {"0", 0}, {"2147483648", kOut}}},
+        {19, "hsmedium", 12, 0, {{"-1", kOut}, {"2147483647", 2147483647}}},
+        {20, "hshard", 13, 0, {{"0.5", kOut}, {"0", 0}}},
+        {21, "carRecord", 14, 0, {{"-1", kOut}, {"1e10", kOut}, {"99", 99}}},
+        {33, "occhialeIndossato", 3, 1, {{"0", kOut}, {"1", 1}, {"31", 31}, {"32", kOut}}},
+        {34, "tintaOcchiale", 2, 0, {{"-1", kOut}, {"0", 0}, {"3", 3}, {"4", kOut}}},
+        {35, "monoocchialeIndossato", 3, 1, {{"8", 8}, {"9", kOut}}},
+        {36, "tintaMonoocchiale", 2, 0, {{"3", 3}, {"4", kOut}}},
+        {37, "baffiIndossati", 3, 1, {{"14", 14}, {"15", kOut}}},
+        {38, "tintaBaffi", 2, 0, {{"-1", kOut}, {"3", 3}}},
+        {39, "CappelloIndossato", 3, 1, {{"0", kOut}, {"19", 19}, {"20", kOut}}},
+        {40, "MaglieIndossato", 3, 1, {{"34", 34}, {"35", kOut}}},
+        {41, "GiaccheIndossato", 3, 1, {{"7", 7}, {"8", kOut}}},
+        {42, "AccessoriIndossato", 3, 1, {{"0", kOut}, {"10", 10}, {"11", kOut}}},
+        {48, "dt_videoDay", 2, -1, {{"-2", kOut}, {"-1", -1}, {"6", 6}, {"7", kOut}}},
+        {49, "dt_videoMonth", 5, -1, {{"-2", kOut}, {"11", 11}, {"12", kOut}}},
+        {12,
+         "ciboQt",
+         4,
+         -1,
+         {{"-2-", kOut}, {"-1-", -1}, {"2147483647-", 2147483647}, {"2147483648-", kOut}},
+         1},
+        {17, "medicinaQt", 4, 3, {{"-2-", kOut}, {"0-", 0}}, 1},
+        // With field 13 at "1", the record holds the stars of level 1 only.
+        {15, "lightspunteggi", 2, 0, {{"-1-", kOut}, {"0-", 0}, {"3-", 3}, {"4-", kOut}}, 1},
+    };
+    const auto numberOf = [](Save& save, const Case& row) {
+        const Value& value = row.element < 0 ? save[row.key] : save[row.key][row.element];
+        return value.valueOr(kOut);
+    };
+    for (const Case& row : cases) {
+        for (const auto& [text, taken] : row.taken) {
+            SCOPED_TRACE(std::string(row.key) + " " + text);
+            const std::string answer = record({{row.field, text}});
+            Save grown{{{"lightslvl", 1}}};
+            Save newborn;
+            if (row.element < 0) {
+                grown[row.key] = row.grown;
+            } else {
+                grown[row.key].element(row.element) = row.grown;
+                // A first start gives the stock lists their -1s, and the stars none.
+                if (row.newborn != 0) {
+                    newborn[row.key].element(row.element) = row.newborn;
+                }
+            }
+            ASSERT_TRUE(grown.restore(answer) && newborn.restore(answer));
+            EXPECT_EQ(numberOf(grown, row), std::isnan(taken) ? row.grown : taken);
+            EXPECT_EQ(numberOf(newborn, row), std::isnan(taken) ? row.newborn : taken);
+        }
+    }
+}
+
+TEST(CloudRecord, AccessoriesGoRoundModels0To200AndThoseAfterAreNotOwned) {
+    const std::set<int> kept{1, 2, 10, 200};
+    std::string expected;
+    std::string allOwned;
+    std::string ownedTo200;
+    for (int model = 0; model <= 300; ++model) {
+        expected += (kept.contains(model) ? "1" : "") + std::string("-");
+        allOwned += "1-";
+        ownedTo200 += model <= 200 ? "1-" : "-";
+    }
+    // As a restore from before left it.
+    Save old;
+    for (const int model : {1, 2, 10, 200, 201, 300}) {
+        old["AccessoriPosseduti"].element(model) = true;
+    }
+    EXPECT_EQ(old.field(32), expected);
+
+    Save other;
+    ASSERT_TRUE(other.restore(writeRecord(old.lookup())));
+    EXPECT_EQ(other["AccessoriPosseduti"].list().size(), 201U);
+    EXPECT_EQ(other.field(32), expected);
+
+    Save hostile;
+    ASSERT_TRUE(hostile.restore(record({{32, allOwned}})));
+    EXPECT_EQ(hostile["AccessoriPosseduti"].list().size(), 201U);
+    EXPECT_EQ(hostile.field(32), ownedTo200);
 }
 
 TEST(CloudRecord, RefusesWhatIsNoWholeRecord) {
@@ -174,7 +315,11 @@ TEST(CloudRecord, TheServerIsAheadByLevelThenByExperience) {
                                {"4", "45.7", false},
                                {"4", "45.8", true},
                                {"undefined", "99", false},
-                               {"4", "inf", false}}) {
+                               {"4", "inf", false},
+                               // What the game cannot have stored is not ahead either.
+                               {"1e308", "0", false},
+                               {"4.5", "0", false},
+                               {"4", "250", false}}) {
         const std::string answer = record({{8, server.xp}, {9, server.level}});
         EXPECT_EQ(isAhead(fieldsOf(answer).value(), 4, 45.66), server.ahead) << answer;
     }

@@ -1,3 +1,4 @@
+#include "drive/RecordCheck.h"
 #include "online/OnlineSupport.h"
 #include "online/cloud/RecordLayout.h"
 
@@ -36,7 +37,8 @@ void giveEverything(SaveRecord& sho) {
         sho.set(key::lightspunteggi, level, 1 + level % 3);
     }
     for (const cloud::Field& field : cloud::kFields) {
-        for (int model = 0; model < field.count; ++model) {
+        const int models = field.list == nullptr ? 0 : field.list->last + 1;
+        for (int model = 0; model < models && field.form != cloud::Form::Stock; ++model) {
             if (field.form == cloud::Form::Owned) {
                 sho.set(ListKey<bool>{field.key}, model, true);
             }
@@ -121,6 +123,39 @@ TEST(CloudSync, ABadAnswerIsAFailedCheckThatChangesNothingAndIsRetried) {
         player.wait(200ms);
         EXPECT_EQ(pathsRequested(player).size(), 1U);
     }
+}
+
+TEST(CloudSync, AHostileRecordLeavesAPetThatTheGameCouldHaveMade) {
+    // A whole record, but for numbers that no game stores.
+    std::string record = "$..$";
+    for (int i = 0; i < 50; ++i) {
+        const std::map<int, const char*> hostile{{7, "1e20"}, {8, "250"}, {9, "1e308"},
+                                                 {11, "500"}, {16, "-5"}, {39, "99"}};
+        record += (hostile.contains(i) ? hostile.at(i) : "1") + std::string("$.$");
+    }
+    const CannedServer server(CannedServer::http(200, record + "$..$"));
+
+    // An empty device takes the rest of the pet, and a newborn's numbers for those.
+    Player empty(signedIn(server.url));
+    empty.wait(100ms);
+    openRoom(empty);
+    empty.tap("barra.cmdShop");
+    empty.wait(800ms);
+    for (const auto& [counter, text] :
+         {std::pair{"txtLevel", "1"}, {"txtSoldi", "120"}, {"txtGemme", "3"}}) {
+        EXPECT_EQ(empty.clip(std::string("barra.shop.") + counter + ".txt").text(), text);
+    }
+    EXPECT_EQ(empty.sho().get(key::fiducia), 35);
+    EXPECT_EQ(empty.sho().get(key::CappelloIndossato), 1);
+    EXPECT_NO_THROW(RecordCheck().check(empty.sho(), empty.platform().clock->now()));
+
+    // Nor is such a level ahead of a pet that has one.
+    Player grown(signedIn(server.url));
+    grown.wait(100ms);
+    givePet(grown);
+    checkAgain(grown);
+    EXPECT_THAT(pathsRequested(grown), ElementsAre("/pmb/get.php", "/pmb/get.php", "/pmb/reg.php"));
+    EXPECT_EQ(grown.sho().get(key::soldi), 120);
 }
 
 /// Answers only when a test tells it to.

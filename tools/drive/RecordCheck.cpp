@@ -1,9 +1,5 @@
 #include "drive/RecordCheck.h"
 
-#include "online/cloud/CloudRecord.h"
-#include "pet/needs/NeedRecord.h"
-
-#include <cmath>
 #include <utility>
 
 namespace dudezaru {
@@ -13,31 +9,6 @@ void require(bool holds, std::string_view key, const Value& value, const char* f
     if (!holds) {
         throw BrokenRule(std::string(key) + " is " + value.json() + ", which " + fault);
     }
-}
-
-/// Not a number unless the key holds a finite one.
-double numberIn(const SaveRecord& sho, std::string_view key) {
-    return sho.value(key).valueOr(std::nan(""));
-}
-
-void checkPet(const SaveRecord& sho) {
-    for (const SavedNeed& need : kNeeds) {
-        const std::string_view key = need.key.name;
-        require(std::isfinite(numberIn(sho, key)), key, sho.value(key), "is not finite");
-    }
-    for (const std::string_view key : {key::soldi.name, key::gemme.name, key::xp.name}) {
-        require(numberIn(sho, key) >= 0, key, sho.value(key), "is no balance");
-    }
-}
-
-void checkCloudRecord(const SaveRecord& sho, double now) {
-    const cloud::Lookup local = [&](std::string_view key) -> const Value& {
-        return sho.value(key);
-    };
-    const std::string text = cloud::writeRecord(local);
-    const auto fields = cloud::fieldsOf(text);
-    require(fields && cloud::readRecord(*fields, local, now), "the cloud record", text,
-            "cannot be read back");
 }
 
 } // namespace
@@ -55,8 +26,7 @@ void RecordCheck::check(const SaveRecord& sho, double now) {
         }
     }
     if (changed && sho.hasPet()) {
-        checkPet(sho);
-        checkCloudRecord(sho, now);
+        checkPetRules([&](std::string_view key) -> const Value& { return sho.value(key); }, now);
     }
 }
 

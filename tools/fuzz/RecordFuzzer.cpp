@@ -1,9 +1,12 @@
-// Feeds server answers to the reader of the cloud record. Whatever it accepts must, once written
-// again, be a record that it accepts too.
+// Feeds server answers to the reader of the cloud record. Whatever it accepts must leave a pet that
+// keeps every rule of the soak's monkey, and must, once written again, be a record that it accepts
+// too.
 
-#include "online/cloud/CloudRecord.h"
+#include "drive/PetRules.h"
+#include "pet/needs/NeedRecord.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -26,8 +29,18 @@ std::optional<std::string> restoredAndWritten(std::string_view answer) {
     if (!changes) {
         return {};
     }
+    // As the cloud check does, the pet gets the needs of a newborn.
+    for (const SavedNeed& need : kNeeds) {
+        save[need.key.name] = kNeedsAtBirth.*need.level;
+    }
     for (const auto& [name, value] : *changes) {
         save[name] = value;
+    }
+    try {
+        checkPetRules(local, kNow);
+    } catch (const BrokenRule& broken) {
+        std::fprintf(stderr, "the restored pet breaks a rule: %s\n", broken.what());
+        std::abort();
     }
     return cloud::writeRecord(local);
 }

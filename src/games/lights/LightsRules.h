@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ArcadeLevels.h"
+
 #include <array>
 #include <cstddef>
 
@@ -42,8 +44,6 @@ inline constexpr std::array<FreeBoard, 3> kFreeBoards{{
     {5, LightsState::Free5, "lv2", "_lv2_ricom", 2},
     {6, LightsState::Free6, "lv3", "_lv3_ricom", 2.6},
 }};
-
-inline constexpr int kMostStars = 3;
 
 /// The stars of an arcade level solved with `movesLeft` on the counter.
 constexpr int starsFor(int movesLeft) {

@@ -9,9 +9,6 @@
 namespace dudezaru::cloud {
 namespace {
 
-/// The stock lists of the save record end here.
-constexpr std::size_t kLastItem = 300;
-
 Fields split(std::string_view text, std::string_view separator) {
     Fields pieces;
     for (auto end = text.find(separator); end != std::string_view::npos;
@@ -39,15 +36,25 @@ std::optional<double> numberIn(std::string_view text) {
     return number;
 }
 
-/// An element's first character never ends it, since it may be a minus sign.
-std::vector<int> wholeNumbersIn(std::string_view text, std::size_t most) {
-    std::vector<int> numbers;
+/// A number the game can have stored in `field`, or nothing.
+std::optional<double> numberFor(const Field& field, std::string_view text) {
+    const auto number = numberIn(text);
+    if (number && field.range.holds(*number)) {
+        return number;
+    }
+    return {};
+}
+
+/// An element's first character never ends it, since it may be a minus sign. An element that is
+/// no number is 0.
+std::vector<double> numbersIn(std::string_view text, std::size_t most) {
+    std::vector<double> numbers;
     while (numbers.size() < most) {
         const std::size_t end = text.find(kElementEnd, 1);
         if (end == std::string_view::npos) {
             break;
         }
-        numbers.push_back(Value(numberIn(text.substr(0, end)).value_or(0)).valueOr(0));
+        numbers.push_back(numberIn(text.substr(0, end)).value_or(0));
         text.remove_prefix(end + 1);
     }
     return numbers;
@@ -57,26 +64,39 @@ bool stringToBoolean(std::string_view text) {
     return text == "true" || text == "1";
 }
 
-Value withNumbersFromOne(Value list, const std::vector<int>& numbers) {
+/// Element k of the list comes from number k - 1, cut to a whole number, where the game can have
+/// stored that; elsewhere it stays as it was, or becomes `otherwise` if the game could not have
+/// stored that either.
+Value withNumbersFromOne(Value list, const Field& field, const std::vector<double>& numbers,
+                         std::optional<int> otherwise = {}) {
     int place = 0;
-    for (const int number : numbers) {
-        list.element(++place) = number;
+    for (const double number : numbers) {
+        Value& element = list.element(++place);
+        if (const double whole = std::trunc(number); field.range.holds(whole)) {
+            element = static_cast<int>(whole);
+        } else if (otherwise && !field.range.holds(element.valueOr(std::nan("")))) {
+            element = *otherwise;
+        }
     }
     return list;
 }
 
+/// Only the models that the save record has room for; the record may carry more.
 Value withOwned(Value list, const Field& field, std::string_view text) {
     const Fields flags = split(text, {&kElementEnd, 1});
-    std::size_t next = 0;
-    const auto nextFlag = [&] { return next < flags.size() && stringToBoolean(flags[next++]); };
-
-    for (int model = 0; model < field.count; ++model) {
+    const auto flag = [&](std::size_t place) {
+        return place < flags.size() && stringToBoolean(flags[place]);
+    };
+    const int models = std::min(field.count, field.list->last + 1);
+    for (int model = 0; model < models; ++model) {
+        const auto first = static_cast<std::size_t>(model);
         if (field.form == Form::Owned) {
-            list.element(model) = nextFlag();
+            list.element(model) = flag(first);
             continue;
         }
         for (int tint = 0; tint < kTintsCarried; ++tint) {
-            list.element(model).element(tint) = nextFlag();
+            list.element(model).element(tint) =
+                flag(first * kTintsCarried + static_cast<std::size_t>(tint));
         }
     }
     return list;
@@ -91,11 +111,12 @@ struct Reader {
         switch (field.form) {
         case Form::Number:
         case Form::Tenths:
-            return numberIn(text).value_or(local.valueOr(field.first));
-        case Form::LevelCount:
-            levelsDone = static_cast<int>(
-                std::clamp<double>(numberIn(text).value_or(local.valueOr(0)), 0, kArcadeLevels));
+            return numberFor(field, text).value_or(local.valueOr(field.first));
+        case Form::LevelCount: {
+            const double done = numberFor(field, text).value_or(local.valueOr(field.first));
+            levelsDone = std::clamp(Value(done).valueOr(0), 0, kArcadeLevels);
             return levelsDone;
+        }
         case Form::Time: {
             const double time = numberIn(text).value_or(local.valueOr(now));
             return time == 0 ? now : time;
@@ -108,11 +129,12 @@ struct Reader {
         case Form::Digit:
             return numberIn(text) == 1;
         case Form::Stock:
-            return withNumbersFromOne(local, wholeNumbersIn(text, kLastItem));
+            return withNumbersFromOne(local, field,
+                                      numbersIn(text, static_cast<std::size_t>(field.list->last)));
         case Form::Stars: {
-            std::vector<int> stars = wholeNumbersIn(text, kArcadeLevels);
+            std::vector<double> stars = numbersIn(text, kArcadeLevels);
             stars.resize(static_cast<std::size_t>(levelsDone));
-            return withNumbersFromOne(local, stars);
+            return withNumbersFromOne(local, field, stars, 0);
         }
         case Form::Owned:
         case Form::OwnedByTint:
@@ -125,6 +147,10 @@ struct Reader {
 };
 
 } // namespace
+
+bool Range::holds(double number) const {
+    return number >= least && number <= most && (!whole || std::floor(number) == number);
+}
 
 std::optional<Fields> fieldsOf(std::string_view answer) {
     const std::size_t start = answer.find(kFrame);
@@ -148,9 +174,11 @@ bool isAhead(const Fields& fields, int level, double xp) {
     if (fields.size() <= kLevelField) {
         return false;
     }
-    const auto theirLevel = numberIn(fields[kLevelField]);
+    // A level or experience that the game could not have stored is none.
+    const auto theirLevel = numberFor(kFields[kLevelField], fields[kLevelField]);
     return theirLevel > level ||
-           (theirLevel == level && numberIn(fields[kXpField]) > roundedToTenth(xp));
+           (theirLevel == level &&
+            numberFor(kFields[kXpField], fields[kXpField]) > roundedToTenth(xp));
 }
 
 std::optional<Changes> readRecord(const Fields& fields, const Lookup& local, double now) {

@@ -66,11 +66,16 @@ std::string fieldText(const Field& field, const Lookup& local) {
     case Form::Stars:
         return listText(std::min(local(key::lightslvl.name).valueOr(0), kArcadeLevels),
                         [&](int i) { return std::to_string(value[i + 1].valueOr(0)); });
+    // Models beyond the save record's list are written as not owned.
     case Form::Owned:
-        return listText(field.count, [&](int i) { return booleanToString(value[i]); });
+        return listText(field.count, [&](int i) {
+            return i <= field.list->last ? booleanToString(value[i]) : "";
+        });
     case Form::OwnedByTint:
         return listText(field.count * kTintsCarried, [&](int i) {
-            return booleanToString(value[i / kTintsCarried][i % kTintsCarried]);
+            const int model = i / kTintsCarried;
+            return model <= field.list->last ? booleanToString(value[model][i % kTintsCarried])
+                                             : "";
         });
     case Form::Spare:
         break;

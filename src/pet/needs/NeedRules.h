@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 namespace dudezaru {
 
 /// What one six-second tick takes from a pet that is awake, or adds to its toilet need.
@@ -26,6 +28,22 @@ inline constexpr NeedLevels kNeedsAtBirth{.fame = 70.677,
                                           .salute = 100.677,
                                           .igiene = 60.677,
                                           .bagno = 0.001};
+
+/// The least and the most that the rules below and the care of the pet let each need reach:
+/// care caps them at 100 but for satiety, one food sets energy to 100.9, and a newborn's health
+/// starts above 100.
+inline constexpr NeedLevels kLeastNeeds{};
+inline constexpr NeedLevels kMostNeeds{.fame = std::numeric_limits<double>::max(),
+                                       .felicita = 100,
+                                       .energia = 100.9,
+                                       .salute = kNeedsAtBirth.salute,
+                                       .igiene = 100,
+                                       .bagno = 99 + AGGBAGNO};
+
+/// Experience within a level: each full 100 is a level, so after a gain it is always below this.
+inline constexpr double kXpPerLevel = 100;
+/// Trust rises only while it is 100 or less, and by 5 at the most (a toilet refused).
+inline constexpr double kMostTrust = 105;
 
 /// The needs one tick later.
 [[nodiscard]] NeedLevels afterTick(NeedLevels needs, bool asleep);

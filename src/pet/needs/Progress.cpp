@@ -8,8 +8,6 @@
 namespace dudezaru {
 namespace {
 
-constexpr double kXpPerLevel = 100;
-
 double xpMultiplier(int level) {
     return level <= 10 ? 1 + (11.0 - level) / 2 : 1;
 }

@@ -1,4 +1,5 @@
 #include "bench/Scene.h"
+#include "data/Catalogue.h"
 
 namespace dudezaru::bench {
 namespace {
@@ -33,18 +34,19 @@ void browseCatalogue(Player& player) {
     struct Browser {
         std::string button;
         std::string next;
-        int models;
+        const ItemList& list;
     };
     tapAndLook(player, "gotoEmporio", 1s);
     tapAndLook(player, "cmdGotoNegozio", 1s);
-    for (const Browser& browser : {Browser{"Occhiali", "Occh", 30},
-                                   {"Baffi", "Baffi", 13},
-                                   {"Cappelli", "Cappello", 18},
-                                   {"Maglie", "Maglie", 33},
-                                   {"Giacche", "Giacche", 6},
-                                   {"Accessori", "Accessori", 9}}) {
+    for (const Browser& browser : {Browser{"Occhiali", "Occh", kGlassesList},
+                                   {"Baffi", "Baffi", kMoustacheList},
+                                   {"Cappelli", "Cappello", kHatList},
+                                   {"Maglie", "Maglie", kShirtList},
+                                   {"Giacche", "Giacche", kJacketList},
+                                   {"Accessori", "Accessori", kAccessoryList}}) {
         tapAndLook(player, "cmdGoto" + browser.button, 200ms);
-        for (int model = 1; model < browser.models; ++model) {
+        // The browser opens on the first model on sale.
+        for (int model = kFirstModel; model < browser.list.items; ++model) {
             tapAndLook(player, "cmdAvanti" + browser.next, 200ms);
         }
         tapAndLook(player, "barraCitta.cmdEsci", 200ms);

@@ -5,6 +5,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+  # A narrowing, a hidden name, a cast that says nothing of what it does or a base class that
+  # cannot be deleted safely is a fault until shown otherwise.
+  add_compile_options(-Wshadow -Wconversion -Wsign-conversion -Wold-style-cast -Wnon-virtual-dtor)
   # GCC 12 raises these wrongly inside the standard library.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()

@@ -70,7 +70,7 @@ TEST(Sound, AHushFadesEverySoundOutAndHoldsItWhereItIs) {
     EXPECT_LT(std::abs(back.front()), 0.001) << "in again from nothing";
     const std::size_t glided = 2 * 250;
     EXPECT_TRUE(std::equal(back.begin() + glided, back.end(),
-                           heard.begin() + 2L * Mixer::kRate + fading.size() + glided))
+                           heard.begin() + 2L * Mixer::kRate + std::ssize(fading) + glided))
         << "the theme goes on where it was";
 }
 

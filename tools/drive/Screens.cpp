@@ -290,6 +290,9 @@ std::vector<GameScreen> table() {
         {"share", "photo", on("socialSheet.card", 3), tap("corniceFoto.cmdRoll"), sheetOk, 1s, LoginAnswer::Local},
     };
     // clang-format on
+    // The analyzer does not end the elements of an initializer list, so the functions that the
+    // rows above copy from it look leaked.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
 }
 
 /// The screen itself, or the one that it is a look of.

@@ -1,5 +1,6 @@
 // Serves the game's web service on loopback.
 
+#include "platform/Program.h"
 #include "platform/online/WebService.h"
 
 #include <CLI/CLI.hpp>
@@ -109,10 +110,7 @@ int serve(std::uint16_t port, const std::filesystem::path& folder) {
     return event_base_dispatch(events.get()) == 0 ? 0 : 1;
 }
 
-} // namespace
-} // namespace dudezaru
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::uint16_t port = 8080;
     std::string folder;
 
@@ -121,5 +119,12 @@ int main(int argc, char** argv) {
     app.add_option("--data", folder, "Folder for all that is kept")->required();
     CLI11_PARSE(app, argc, argv);
 
-    return dudezaru::serve(port, folder);
+    return serve(port, folder);
+}
+
+} // namespace
+} // namespace dudezaru
+
+int main(int argc, char** argv) {
+    return dudezaru::runProgram(dudezaru::run, argc, argv);
 }

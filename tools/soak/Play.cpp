@@ -54,7 +54,7 @@ void tryMonkey(std::uint64_t seed, Millis span) {
 
 void tryMemory(std::uint64_t seed, Millis span) {
     constexpr int kSamples = 30;
-    constexpr int kThird = kSamples / 3;
+    constexpr std::ptrdiff_t kThird = kSamples / 3;
     constexpr double kMostGrowth = 1;
 
     Player player({.seed = seed, .login = LoginAnswer::Accept});

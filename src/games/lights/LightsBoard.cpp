@@ -6,7 +6,7 @@ namespace dudezaru {
 
 LightsBoard::LightsBoard(Tweens& tweens, Clip& puzzle) : tweens_(tweens), puzzle_(puzzle) {}
 
-void LightsBoard::open(int side, std::function<void()> controlla) {
+void LightsBoard::open(int side, const std::function<void()>& controlla) {
     side_ = side;
     for (int cell = 1; cell <= cells(); ++cell) {
         puzzle_[tileName(cell, side_)].onPress([this, cell, controlla] {

@@ -12,7 +12,7 @@ public:
 
     /// Takes over the tiles of a board that has just appeared; `clear` must follow. `controlla`
     /// runs after each of the player's presses.
-    void open(int side, std::function<void()> controlla);
+    void open(int side, const std::function<void()>& controlla);
     /// Makes every tile dark, to begin a new pattern.
     void clear();
     /// Switches a cell and its neighbours, silently.

@@ -3,8 +3,12 @@
 #include <string>
 
 /// Declares a member of a `SharedLibrary` that points at the library's function of that name.
+// The argument is a name, declared here and looked up at global scope, never an expression: in
+// parentheses it would be no name at all.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define DUDEZARU_IMPORT(function)                                                                  \
     decltype(&::function) function = reinterpret_cast<decltype(&::function)>(symbol(#function))
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace dudezaru {
 

@@ -293,6 +293,9 @@ bool Clip::applyLoop() {
         return false;
     }
     const double time = std::fmod((stage_.scheduler_.now() - born_) / kTimelineFrame, length);
+    // Only a layer gives a positive length. The analyzer keeps no floating-point values, so it
+    // does not see that the length of no layer, 0, has returned above.
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference)
     for (const Track& track : layer_->loop) {
         set(track.prop, track.at(time));
     }

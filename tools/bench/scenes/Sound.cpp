@@ -21,7 +21,7 @@ void startOfASound(benchmark::State& state) {
     for (const char* busy : {"sSottofondo", "sBallo5", "sMastica"}) {
         mixer.play(busy, 999);
     }
-    constexpr int kFrames = 1024;
+    constexpr std::size_t kFrames = 1024;
     std::vector<float> buffer(2 * kFrames);
     Millis starting{};
     Millis worst{};

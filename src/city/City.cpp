@@ -25,7 +25,7 @@ City::City(const GameContext& game, Home& home)
       till_(game, home.wallet, home.progress, home.pet.mouth), fish_(game), market_(game, till_),
       pharmacy_(game, till_, home.progress), clothesShop_(game, till_, home.pet.outfit, home.rooms),
       wardrobe_(game, home.pet.outfit, home.wallet),
-      lookChange_(game, home.pet.figure, home.progress, home.cloudCheckWanted) {
+      lookChange_(game, home.pet.figure, home.progress, home.wallet, home.cloudCheckWanted) {
     home.medicine.lookChangeWanted.connect([this](Look look) { lookChange_.open(look); });
 
     citta_.onFrame(CityPage::Map, [this] { layOutMap(); });

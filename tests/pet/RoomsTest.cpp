@@ -109,17 +109,20 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
     struct Case {
         Room room;
         std::vector<std::string> things;
-        /// A panel that opens over the room, and what it holds.
-        std::string opener{};
+        /// A panel that opens over the room, what it holds, and the last of those closes it.
+        std::function<void(Player&)> open{};
         std::vector<std::string> panel{};
     };
     const std::vector<Case> rooms{
         {Room::Living, {"telefono", "cmdRadio", "lampada"}},
         {Room::Kitchen, {"cibo", "interfacciaCibo"}},
-        {Room::Bathroom, {"sapone", "medicina", "interfacciaMedicina"}},
+        {Room::Bathroom,
+         {"sapone", "medicina", "interfacciaMedicina"},
+         [](Player& player) { player.drag("medicina", {260, 570}); },
+         {"popMedicina.cmdIndietro", "popMedicina.cmdAvanti", "popMedicina.cmdOk"}},
         {Room::Bedroom,
          {"lampada", "Hguardaroba", "_tutorial"},
-         "Hguardaroba",
+         [](Player& player) { player.tap("Hguardaroba"); },
          {"guardaroba.armadio", "guardaroba.cmdChiudiGuardaroba"}},
         {Room::Games, {"accendiTV", "Hplay", "_tutorial"}},
     };
@@ -129,6 +132,10 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
         givePet(player);
         player.sho().set(key::level, 20);
         player.sho().set(key::salute, 29);
+        // A colour potion, which opens its own popup.
+        Value stock = Value::List(12, -1);
+        stock.element(7) = 2;
+        player.sho().setValue("medicinaQt", stock);
         openRoom(player);
         // The drops of a sneeze stay on the glass until they are rubbed away.
         player.until([&] { return player.sees("muco.m5"); }, 30min);
@@ -144,7 +151,7 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
         }
         player.wait(6s);
 
-        for (const auto& [room, things, opener, panel] : rooms) {
+        for (const auto& [room, things, open, panel] : rooms) {
             SCOPED_TRACE(static_cast<int>(room));
             while (currentRoom(player.root()) != room) {
                 player.swipe("sfondo", Direction::Left);
@@ -188,8 +195,8 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
             player.tap("barra.cmdShop");
             player.wait(1s);
             expectClear(seen);
-            if (!opener.empty()) {
-                player.tap(opener);
+            if (open) {
+                open(player);
                 player.wait(1s);
                 Places held;
                 for (const std::string& name : panel) {

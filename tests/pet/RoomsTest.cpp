@@ -118,7 +118,9 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
         {Room::Kitchen, {"cibo", "interfacciaCibo"}},
         {Room::Bathroom,
          {"sapone", "medicina", "interfacciaMedicina"},
-         [](Player& player) { player.drag("medicina", {260, 570}); },
+         [](Player& player) {
+             player.drag("medicina", {260, 570});
+         },
          {"popMedicina.cmdIndietro", "popMedicina.cmdAvanti", "popMedicina.cmdOk"}},
         {Room::Bedroom,
          {"lampada", "Hguardaroba", "_tutorial"},

@@ -24,8 +24,8 @@ City::City(const GameContext& game, Home& home)
     : game_(game), home_(home), citta_(game.root["citta"]),
       till_(game, home.wallet, home.progress, home.pet.mouth), fish_(game), market_(game, till_),
       pharmacy_(game, till_, home.progress), clothesShop_(game, till_, home.pet.outfit, home.rooms),
-      wardrobe_(game, home.pet.outfit),
-      lookChange_(game, home.pet.figure, home.progress, home.cloudCheckWanted) {
+      wardrobe_(game, home.pet.outfit, home.wallet),
+      lookChange_(game, home.pet.figure, home.progress, home.wallet, home.cloudCheckWanted) {
     home.medicine.lookChangeWanted.connect([this](Look look) { lookChange_.open(look); });
 
     citta_.onFrame(CityPage::Map, [this] { layOutMap(); });
@@ -48,6 +48,8 @@ void City::fcmdCity() {
     gemmePrimaDiCitta_ = game_.sho.get(key::gemme);
     menu.hide();
     citta_.show();
+    // Until a page with a shopkeeper, the popups stand in their own places, not in the room's.
+    home_.wallet.placePopups(nullptr);
     citta_.preload(CityPage::Market, CityPage::Lobby);
     fish_.iniziaAnimazionePesce();
     if (!game_.platform.facts.iOS) {
@@ -114,8 +116,9 @@ void City::fTornaDaPomberl() {
         home_.cloudCheckWanted();
     }
     home_.pet.outfit.wearSavedOnHead();
-    home_.rooms.enter(Room::Living);
+    // Gone first, so that the room's layout gives the popups the room's place again.
     citta_.hide();
+    home_.rooms.enter(Room::Living);
 }
 
 } // namespace dudezaru

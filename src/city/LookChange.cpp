@@ -27,10 +27,10 @@ const Page& pageOf(const Clip& popup) {
 
 } // namespace
 
-LookChange::LookChange(const GameContext& game, Figure& figure, Progress& progress,
+LookChange::LookChange(const GameContext& game, Figure& figure, Progress& progress, Wallet& wallet,
                        const Signal<>& cloudCheck)
     : game_(game), popMedicina_(game.root["popMedicina"]), figure_(figure), progress_(progress),
-      cloudCheck_(cloudCheck) {
+      wallet_(wallet), cloudCheck_(cloudCheck) {
     popMedicina_["cmdAvanti"].onTap([this] { step(1); });
     popMedicina_["cmdIndietro"].onTap([this] { step(-1); });
     popMedicina_["cmdOk"].onTap([this] { fcmdOk(); });
@@ -42,6 +42,8 @@ void LookChange::open(Look look) {
     popMedicina_["Colore"].gotoAndStop(game_.sho.get(key::pmbColore));
     const Page& page = pageOf(popMedicina_);
     popMedicina_[page.preview].gotoAndStop(game_.sho.get(page.key));
+    // Over the bathroom's place for the popups lie the arrows; they stand on the tray meanwhile.
+    wallet_.placePopups(&popMedicina_);
     dropIn(game_, popMedicina_);
 }
 
@@ -58,6 +60,7 @@ void LookChange::fcmdOk() {
     game_.sho.flush();
     cloudCheck_();
     popMedicina_.hide();
+    wallet_.placeInRoom();
 }
 
 void LookChange::takePreview() {

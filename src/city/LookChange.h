@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pet/needs/Wallet.h"
 #include "pet/room/Medicine.h"
 
 namespace dudezaru {
@@ -8,7 +9,7 @@ namespace dudezaru {
 /// is the only way out.
 class LookChange {
 public:
-    LookChange(const GameContext& game, Figure& figure, Progress& progress,
+    LookChange(const GameContext& game, Figure& figure, Progress& progress, Wallet& wallet,
                const Signal<>& cloudCheck);
 
     /// Opens on the pet's present look.
@@ -23,6 +24,7 @@ private:
     Clip& popMedicina_;
     Figure& figure_;
     Progress& progress_;
+    Wallet& wallet_;
     const Signal<>& cloudCheck_;
 };
 

@@ -29,8 +29,8 @@ constexpr std::array<PageNames, kCategories> kPages{{
 
 } // namespace
 
-Wardrobe::Wardrobe(const GameContext& game, Outfit& outfit)
-    : game_(game), guardaroba_(game.root["guardaroba"]), outfit_(outfit),
+Wardrobe::Wardrobe(const GameContext& game, Outfit& outfit, Wallet& wallet)
+    : game_(game), guardaroba_(game.root["guardaroba"]), outfit_(outfit), wallet_(wallet),
       fitting_(game, outfit, guardaroba_, kMenu) {
     game.root["Hguardaroba"].onTap([this] { fHguardaroba(); });
     guardaroba_.onFrame(kMenu, [this] { layOutMenu(); });
@@ -43,12 +43,15 @@ void Wardrobe::fHguardaroba() {
     showHints(false);
     guardaroba_.gotoAndStop(kMenu);
     dropIn(game_, guardaroba_);
+    // The panel fills the part of the bedroom where the popups stand, so they go down below it.
+    wallet_.placePopups(nullptr);
 }
 
 void Wardrobe::fcmdChiudiGuardaroba() {
     game_.sounds.tap();
     guardaroba_.hide();
     showHints(true);
+    wallet_.placeInRoom();
 }
 
 void Wardrobe::showHints(bool shown) {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "city/Fitting.h"
+#include "pet/needs/Wallet.h"
 
 namespace dudezaru {
 
 /// The bedroom's wardrobe, where the player dresses the pet in clothes already owned.
 class Wardrobe {
 public:
-    Wardrobe(const GameContext& game, Outfit& outfit);
+    Wardrobe(const GameContext& game, Outfit& outfit, Wallet& wallet);
 
 private:
     void fHguardaroba();
@@ -24,6 +25,7 @@ private:
     const GameContext& game_;
     Clip& guardaroba_;
     Outfit& outfit_;
+    Wallet& wallet_;
     Fitting fitting_;
 };
 

@@ -45,6 +45,12 @@ Home::Home(const GameContext& game)
     fitToScreen(game);
     windRoomClock(game);
     vaiLuceBianca(game);
+    // Each room has its own place for the popups; the city places them itself while it shows.
+    rooms.laidOut.connect([this, &game](Room) {
+        if (!cityOpen(game.root)) {
+            wallet.placeInRoom();
+        }
+    });
     rooms.enter(pet.asleep() ? Room::Bedroom : Room::Living);
 
     // Each of these faces replaces the one before.

@@ -104,6 +104,116 @@ TEST_F(TheRooms, HaveATvThatNeedsEnergyAndGoesOffWhenLeft) {
     EXPECT_EQ(player.clip("schermoTV").frame(), 1);
 }
 
+TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
+    using Places = std::vector<std::pair<std::string, Rect>>;
+    struct Case {
+        Room room;
+        std::vector<std::string> things;
+        /// A panel that opens over the room, what it holds, and the last of those closes it.
+        std::function<void(Player&)> open{};
+        std::vector<std::string> panel{};
+    };
+    const std::vector<Case> rooms{
+        {Room::Living, {"telefono", "cmdRadio", "lampada"}},
+        {Room::Kitchen, {"cibo", "interfacciaCibo"}},
+        {Room::Bathroom,
+         {"sapone", "medicina", "interfacciaMedicina"},
+         [](Player& player) {
+             player.drag("medicina", {260, 570});
+         },
+         {"popMedicina.cmdIndietro", "popMedicina.cmdAvanti", "popMedicina.cmdOk"}},
+        {Room::Bedroom,
+         {"lampada", "Hguardaroba", "_tutorial"},
+         [](Player& player) { player.tap("Hguardaroba"); },
+         {"guardaroba.armadio", "guardaroba.cmdChiudiGuardaroba"}},
+        {Room::Games, {"accendiTV", "Hplay", "_tutorial"}},
+    };
+    for (const ScreenSize screen : {ScreenSize{640, 960}, {768, 1024}, {1080, 2340}}) {
+        SCOPED_TRACE(screen.height);
+        Player player({.screen = screen});
+        givePet(player);
+        player.sho().set(key::level, 20);
+        player.sho().set(key::salute, 29);
+        // A colour potion, which opens its own popup.
+        Value stock = Value::List(12, -1);
+        stock.element(7) = 2;
+        player.sho().setValue("medicinaQt", stock);
+        openRoom(player);
+        // The drops of a sneeze stay on the glass until they are rubbed away.
+        player.until([&] { return player.sees("muco.m5"); }, 30min);
+        player.sho().set(key::salute, 100);
+        player.tap("barra.cmdShop");
+        player.wait(1s);
+        player.tap("barra.shop.cmdTutorial");
+        player.wait(1s);
+        // The market has its own place for them, which the room takes back.
+        openCity(player);
+        for (const char* button : {"gotoMarket", "scaf01", "cmdBackToCity", "gotoPomberl"}) {
+            player.tap(std::string("citta.") + button);
+        }
+        player.wait(6s);
+
+        for (const auto& [room, things, open, panel] : rooms) {
+            SCOPED_TRACE(static_cast<int>(room));
+            while (currentRoom(player.root()) != room) {
+                player.swipe("sfondo", Direction::Left);
+                player.wait(600ms);
+            }
+            Places seen;
+            for (const std::string& name : things) {
+                ASSERT_TRUE(player.sees(name)) << name;
+                // The hints' overlay takes in the whole screen; what shows of it is its card.
+                seen.emplace_back(name, name == "_tutorial" ? sight(player, name).area
+                                                            : player.clip(name).bounds());
+            }
+            for (const char* drop : {"muco.m1", "muco.m2", "muco.m3", "muco.m4", "muco.m5"}) {
+                ASSERT_TRUE(player.sees(drop)) << drop;
+                seen.emplace_back(drop, player.clip(drop).bounds());
+            }
+            const auto expectClear = [&](const Places& places) {
+                for (const char* popup : {"animazioneSoldi", "animazioneGemme"}) {
+                    const Rect shown = sight(player, popup).area;
+                    ASSERT_FALSE(shown.empty()) << popup;
+                    for (const auto& [name, area] : places) {
+                        EXPECT_FALSE(shown.overlaps(area)) << popup << " covers " << name;
+                    }
+                }
+            };
+
+            // A gem that levels the pet up, and so its coins too.
+            player.sho().set(key::fattoFollow, false);
+            player.sho().set(key::xp, 99.5);
+            player.tap("barra.cmdShop");
+            player.wait(1s);
+            player.tap("barra.shop.cmdGuadagna");
+            player.tap("barra.shop.get_.cmdFollow");
+            player.tap("popUpLevel.cmdClose");
+            // Through the entrance, and once they stand still.
+            for (int step = 0; step < 4; ++step) {
+                expectClear(seen);
+                player.wait(100ms);
+            }
+            player.tap("barra.shop.get_.exitGet");
+            player.tap("barra.cmdShop");
+            player.wait(1s);
+            expectClear(seen);
+            if (open) {
+                open(player);
+                player.wait(1s);
+                Places held;
+                for (const std::string& name : panel) {
+                    held.emplace_back(name, player.clip(name).bounds());
+                }
+                expectClear(held);
+                player.tap(panel.back());
+                expectClear(seen);
+            }
+            // Until they have gone.
+            player.wait(6s);
+        }
+    }
+}
+
 TEST(ATallScreen, LiftsTheBarAndCentresThePopups) {
     Player player({.screen = {540, 960}});
     givePet(player);

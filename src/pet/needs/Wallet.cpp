@@ -32,8 +32,12 @@ void Wallet::sottraiGemme(int amount) {
 }
 
 void Wallet::placePopups(Clip* around) {
-    coins_.popup.standAt(around != nullptr ? &(*around)["postoSoldi"] : nullptr);
-    gems_.popup.standAt(around != nullptr ? &(*around)["postoGemme"] : nullptr);
+    coins_.popup.standAt(around != nullptr ? around->find("postoSoldi") : nullptr);
+    gems_.popup.standAt(around != nullptr ? around->find("postoGemme") : nullptr);
+}
+
+void Wallet::placeInRoom() {
+    placePopups(&game_.root["sfondo"]);
 }
 
 void Wallet::gain(Currency& currency, int amount, double xp) {

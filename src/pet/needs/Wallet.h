@@ -19,8 +19,10 @@ public:
     void sottraiGemme(int amount);
 
     /// Where the popups stand: over the spots `postoSoldi` and `postoGemme` in `around`, or at
-    /// their own places in the room when it is null.
+    /// their own places when it is null or has no such spots.
     void placePopups(Clip* around);
+    /// Over the spots of the room on show, where it has them.
+    void placeInRoom();
 
 private:
     struct Currency {

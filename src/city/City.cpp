@@ -46,7 +46,7 @@ void City::fcmdCity() {
     game_.sounds.tap();
     soldiPrimaDiCitta_ = game_.sho.get(key::soldi);
     gemmePrimaDiCitta_ = game_.sho.get(key::gemme);
-    menu.hide();
+    home_.statusBar.hideMenu();
     citta_.show();
     // Until a page with a shopkeeper, the popups stand in their own places, not in the room's.
     home_.wallet.placePopups(nullptr);

@@ -101,6 +101,81 @@ TEST(Earn, EachActionPaysAsOftenAsItMay) {
     EXPECT_EQ(tapAll(), std::pair(4, 132));
 }
 
+TEST(Earn, ItsRewardsRunOnUnderTheMenuAndShowWhenItGoes) {
+    using Close = std::function<void(Player&)>;
+    const std::vector<std::pair<std::string, Close>> closings{
+        {"menu button", [](Player& player) { player.tap("barra.cmdShop"); }},
+        {"swipe", [](Player& player) { player.swipe("barra.shop.txtNome", Direction::Up); }},
+        {"back key", [](Player& player) { player.key(KeyPress::Back); }},
+        {"city", [](Player& player) { player.tap("barra.shop.cmdCity"); }},
+        {"photo", [](Player& player) { player.tap("barra.shop.cmdPhoto"); }},
+    };
+    const std::vector<std::string> earn{"cmdLike",  "cmdFollow", "inviteFriends",
+                                        "cmdVideo", "cmdPost",   "exitGet"};
+    const std::vector<std::string> card{
+        "cmdCity",  "cmdPhoto", "cmdSelfie", "cmdRate", "cmdGuadagna", "cmdTutorial",
+        "cmdHelp",  "cmdSound", "cmdMusic",  "txtNome", "txtNomeFB",   "txtLevel",
+        "txtSoldi", "txtGemme", "txtEta",    "barraXP", "barraFiducia"};
+    const std::array<const char*, 2> popups{"animazioneSoldi", "animazioneGemme"};
+
+    for (const ScreenSize screen : {ScreenSize{640, 960}, {1080, 2340}}) {
+        SCOPED_TRACE(screen.height);
+        Player player({.screen = screen});
+        enterWithPet(player);
+        const auto expectClearOf = [&](const std::string& panel,
+                                       const std::vector<std::string>& controls) {
+            for (const char* popup : popups) {
+                const Rect shown = sight(player, popup).area;
+                for (const std::string& control : controls) {
+                    ASSERT_TRUE(player.sees(panel + control)) << control;
+                    EXPECT_FALSE(shown.overlaps(player.clip(panel + control).bounds()))
+                        << popup << " covers " << control;
+                }
+            }
+        };
+
+        for (const auto& [way, close] : closings) {
+            SCOPED_TRACE(way);
+            // A gem that levels the pet up, and so its coins too.
+            player.sho().set(key::fattoLike, false);
+            player.sho().set(key::xp, 99.5);
+            tapInMenu(player, "cmdGuadagna");
+            player.tap("barra.shop.get_.cmdLike");
+            player.tap("popUpLevel.cmdClose");
+            player.soundsPlayed();
+            // Through the entrance, and once they stand still.
+            for (int step = 0; step < 4; ++step) {
+                expectClearOf("barra.shop.get_.", earn);
+                player.wait(100ms);
+            }
+            player.wait(1s);
+            expectClearOf("barra.shop.get_.", earn);
+            player.tap("barra.shop.get_.exitGet");
+            expectClearOf("barra.shop.", card);
+
+            close(player);
+            player.wait(600ms);
+            ASSERT_FALSE(player.sees("barra.shop"));
+            // They ran on meanwhile, and show what they ran on to.
+            EXPECT_THAT(player.soundsPlayed(), Contains("_coin"));
+            for (const char* popup : popups) {
+                EXPECT_FALSE(sight(player, popup).area.empty()) << popup;
+            }
+            EXPECT_EQ(player.clip("animazioneGemme.txtSoldi1.txt").text(), "+1");
+            EXPECT_EQ(player.clip("animazioneSoldi.txtSoldi1.txt").text(), "+50");
+
+            player.wait(6s);
+            if (player.sees("citta")) {
+                player.tap("citta.gotoPomberl");
+            }
+            if (player.sees("corniceFoto")) {
+                player.tap("corniceFoto.cmdAnnulla");
+            }
+            player.wait(1s);
+        }
+    }
+}
+
 TEST(LevelPopup, OnlyItsOwnCompletedSharePays) {
     Player player({.login = LoginAnswer::Local});
     player.until("socialSheet.card.cmdCancel", 6s);

@@ -180,7 +180,8 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
                 }
             };
 
-            // A gem that levels the pet up, and so its coins too.
+            // A gem that levels the pet up, and so its coins too. They come in under the menu
+            // and show in the room once it has gone.
             player.sho().set(key::fattoFollow, false);
             player.sho().set(key::xp, 99.5);
             player.tap("barra.cmdShop");
@@ -188,15 +189,20 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
             player.tap("barra.shop.cmdGuadagna");
             player.tap("barra.shop.get_.cmdFollow");
             player.tap("popUpLevel.cmdClose");
-            // Through the entrance, and once they stand still.
-            for (int step = 0; step < 4; ++step) {
-                expectClear(seen);
-                player.wait(100ms);
+            player.wait(300ms);
+            for (const char* popup : {"animazioneSoldi", "animazioneGemme"}) {
+                EXPECT_FALSE(
+                    sight(player, popup).area.overlaps(player.clip("barra.shop.get_").bounds()))
+                    << popup << " covers the earn panel";
             }
             player.tap("barra.shop.get_.exitGet");
             player.tap("barra.cmdShop");
-            player.wait(1s);
-            expectClear(seen);
+            player.wait(550ms);
+            // As they come out, and once they stand still.
+            for (int step = 0; step < 4; ++step) {
+                expectClear(seen);
+                player.wait(250ms);
+            }
             if (open) {
                 open(player);
                 player.wait(1s);

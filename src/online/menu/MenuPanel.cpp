@@ -2,21 +2,22 @@
 
 #include "online/menu/PressLook.h"
 #include "online/menu/SoundSwitches.h"
+#include "pet/room/StatusBar.h"
 #include "pet/room/Tutorial.h"
 #include "state/BuildSettings.h"
 
 namespace dudezaru {
 
-MenuPanel::MenuPanel(const GameContext& game, Tutorial& tutorial, const Absence& absence,
-                     PhotoFrame& photo, Selfie& selfie)
+MenuPanel::MenuPanel(const GameContext& game, StatusBar& bar, Tutorial& tutorial,
+                     const Absence& absence, PhotoFrame& photo, Selfie& selfie)
     : game_(game), shop_(game.root["barra.shop"]) {
     Platform& platform = game.platform;
     const BuildSettings settings = buildSettings();
     platform.rating->setUp(platform.facts.iOS ? settings.iosAppId : settings.androidAppId);
 
     actOnRelease(shop_["cmdCity"], [this] { cityWanted(); });
-    actOnRelease(shop_["cmdPhoto"], withTapSound([this, &photo] {
-                     shop_.hide();
+    actOnRelease(shop_["cmdPhoto"], withTapSound([&bar, &photo] {
+                     bar.hideMenu();
                      photo.open();
                  }));
     actOnRelease(shop_["cmdSelfie"], withTapSound([&selfie] { selfie.start(); }));

@@ -6,13 +6,14 @@
 namespace dudezaru {
 
 class Absence;
+class StatusBar;
 class Tutorial;
 
 /// The buttons of the pet's profile card `barra.shop`. The status bar slides the card in and out,
 /// and whoever changes one of the pet's figures writes it there.
 class MenuPanel {
 public:
-    MenuPanel(const GameContext& game, Tutorial& tutorial, const Absence& absence,
+    MenuPanel(const GameContext& game, StatusBar& bar, Tutorial& tutorial, const Absence& absence,
               PhotoFrame& photo, Selfie& selfie);
 
     /// The City button.

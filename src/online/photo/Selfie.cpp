@@ -42,7 +42,7 @@ void Selfie::start() {
     pet.setRotation(kPetLean);
     pet.setScale(1);
 
-    game_.root["barra.shop"].hide();
+    home_.statusBar.hideMenu();
     showMode(true);
     barraZelfie_.after(2s, [this] { home_.pet.speech.parla(Phrase::Selfie); });
 }

@@ -47,6 +47,10 @@ void AmountPopup::standAt(Clip* spot) {
     popup_.setScale(spot != nullptr ? spot->scaleX() : homeScale_);
 }
 
+void AmountPopup::setCovered(bool covered) {
+    popup_.setVisible(!covered);
+}
+
 void AmountPopup::showAmount() {
     const Timing fadeIn{.time = 800ms, .ease = Ease::StrongOut};
     for (const char* name : kTexts) {

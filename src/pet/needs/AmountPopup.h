@@ -13,6 +13,8 @@ public:
     void show(int amount, bool spent);
     /// Stands over `spot` at its scale, or at the popup's own place when it is null.
     void standAt(Clip* spot);
+    /// Under a panel the popup runs on unseen, as it does under a game.
+    void setCovered(bool covered);
 
 private:
     void showAmount();

@@ -40,6 +40,11 @@ void Wallet::placeInRoom() {
     placePopups(&game_.root["sfondo"]);
 }
 
+void Wallet::coverPopups(bool covered) {
+    coins_.popup.setCovered(covered);
+    gems_.popup.setCovered(covered);
+}
+
 void Wallet::gain(Currency& currency, int amount, double xp) {
     book(currency, amount, xp);
     currency.popup.show(amount, false);

@@ -23,6 +23,9 @@ public:
     void placePopups(Clip* around);
     /// Over the spots of the room on show, where it has them.
     void placeInRoom();
+    /// While the menu panel is out, the popups are under it, as under a game: it and its earn
+    /// sheet fill the screen where they stand. They run on unseen and show again when it goes.
+    void coverPopups(bool covered);
 
 private:
     struct Currency {

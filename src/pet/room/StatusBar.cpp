@@ -58,14 +58,23 @@ void StatusBar::fcmdShop() {
         closeMenu();
     } else {
         menu.show();
+        menuShown(true);
         game_.tweens.fromTo(menu, Prop::Y, kMenuHiddenY, kMenuShownY,
                             {.time = 700ms, .ease = Ease::StrongOut});
     }
 }
 
 void StatusBar::closeMenu() {
+    game_.tweens.to(barra_["shop"], Prop::Y, kMenuHiddenY,
+                    {.time = 500ms, .done = [this] { hideMenu(); }});
+}
+
+void StatusBar::hideMenu() {
     Clip& menu = barra_["shop"];
-    game_.tweens.to(menu, Prop::Y, kMenuHiddenY, {.time = 500ms, .done = [&menu] { menu.hide(); }});
+    if (menu.visible()) {
+        menu.hide();
+        menuShown(false);
+    }
 }
 
 void StatusBar::setPressed(bool pressed) {

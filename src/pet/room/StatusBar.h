@@ -13,6 +13,11 @@ public:
     void showNeed(Key<double> need);
     /// The Menu button: opens the panel, or closes it.
     void fcmdShop();
+    /// Takes the panel away at once, for what opens in its place.
+    void hideMenu();
+
+    /// The panel has come out (true) or gone (false).
+    Signal<bool> menuShown;
 
 private:
     void setPressed(bool pressed);

@@ -121,9 +121,9 @@ TEST(City, ThePopupsLeaveWhatTheShopperReadsAndTapsInSight) {
 }
 
 TEST(City, ThePopupsLeaveThePlacesOfTheMapInSight) {
-    const std::vector<std::string> map{"gotoPomberl",         "gotoMarket",         "gotoFarmacia",
-                                       "gotoEmporio",         "barraCitta.cmdEsci", "barraCitta.txtSoldi",
-                                       "barraCitta.txtGemme"};
+    const std::vector<std::string> map{
+        "gotoPomberl",        "gotoMarket",          "gotoFarmacia",       "gotoEmporio",
+        "barraCitta.cmdEsci", "barraCitta.txtSoldi", "barraCitta.txtGemme"};
     for (const ScreenSize screen : {ScreenSize{640, 960}, {768, 1024}, {1080, 2340}}) {
         SCOPED_TRACE(screen.height);
         Shopper player({.screen = screen});

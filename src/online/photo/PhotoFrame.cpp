@@ -15,8 +15,7 @@ enum class Lamps { Off = 1, Counting };
 } // namespace
 
 PhotoFrame::PhotoFrame(const GameContext& game, Rooms& rooms, Wallet& wallet, Login& login)
-    : game_(game), rooms_(rooms), wallet_(wallet), login_(login),
-      frame_(game.root["corniceFoto"]) {
+    : game_(game), rooms_(rooms), wallet_(wallet), login_(login), frame_(game.root["corniceFoto"]) {
     Clip& vassoio = frame_["vassoio"];
     vassoio.stopAt(Lamps::Off);
     frame_["cmdRoll"].onTap([this, &vassoio] {

@@ -48,8 +48,8 @@ void City::fcmdCity() {
     gemmePrimaDiCitta_ = game_.sho.get(key::gemme);
     home_.statusBar.hideMenu();
     citta_.show();
-    // Until a page with a shopkeeper, the popups stand in their own places, not in the room's.
-    home_.wallet.placePopups(nullptr);
+    // The map's places fill it up to the bar, so the popups hang from the bar, either side of them.
+    home_.wallet.placePopups(&citta_["barraCitta.postiMappa"]);
     citta_.preload(CityPage::Market, CityPage::Lobby);
     fish_.iniziaAnimazionePesce();
     if (!game_.platform.facts.iOS) {
@@ -62,7 +62,10 @@ void City::go(CityPage page) {
     citta_.gotoAndStop(page);
     // A shopkeeper's cloud fills the foot of the page, so the popups hang from the counters there.
     const bool shopkeeper = page == CityPage::Market || page == CityPage::Pharmacy;
-    home_.wallet.placePopups(shopkeeper ? &citta_["barraCitta"] : nullptr);
+    Clip& bar = citta_["barraCitta"];
+    home_.wallet.placePopups(page == CityPage::Map ? &bar["postiMappa"]
+                             : shopkeeper          ? &bar
+                                                   : nullptr);
     if (Clip* toMap = citta_.find("cmdBackToCity")) {
         toMap->onTap([this] { fcmdBackToCity(); });
     }

@@ -51,7 +51,8 @@ Home::Home(const GameContext& game)
             wallet.placeInRoom();
         }
     });
-    statusBar.menuShown.connect([this](bool shown) { wallet.coverPopups(shown); });
+    statusBar.menuShown.connect(
+        [this](bool shown) { wallet.coverPopups(PopupCover::MenuPanel, shown); });
     rooms.enter(pet.asleep() ? Room::Bedroom : Room::Living);
 
     // Each of these faces replaces the one before.

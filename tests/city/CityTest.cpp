@@ -120,6 +120,33 @@ TEST(City, ThePopupsLeaveWhatTheShopperReadsAndTapsInSight) {
     }
 }
 
+TEST(City, ThePopupsLeaveThePlacesOfTheMapInSight) {
+    const std::vector<std::string> map{
+        "gotoPomberl",        "gotoMarket",          "gotoFarmacia",       "gotoEmporio",
+        "barraCitta.cmdEsci", "barraCitta.txtSoldi", "barraCitta.txtGemme"};
+    for (const ScreenSize screen : {ScreenSize{640, 960}, {768, 1024}, {1080, 2340}}) {
+        SCOPED_TRACE(screen.height);
+        Shopper player({.screen = screen});
+        // Back to the map straight after paying coins and gems, and into the city again from home.
+        const std::string panel = "dettagliMedicina.";
+        player.visit({"gotoFarmacia", "scaf03", panel + "cmdCompraMedicina", "scaf07",
+                      panel + "cmdCompraMedicina", "cmdBackToCity"});
+        for (int step = 0; step < 7; ++step) {
+            expectClearOf(player, map, true);
+            player.wait(50ms);
+        }
+        player.wait(1s);
+        expectClearOf(player, map, false);
+        player.tap("citta.gotoPomberl");
+        openCity(player);
+        ASSERT_EQ(player.page(), CityPage::Map);
+        for (const char* popup : {"animazioneSoldi", "animazioneGemme"}) {
+            EXPECT_FALSE(sight(player, popup).area.empty()) << popup;
+        }
+        expectClearOf(player, map, false);
+    }
+}
+
 TEST(City, KeysDoNothingOnIos) {
     Shopper player({.facts = {.iOS = true}});
     player.visit({"gotoMarket"});

@@ -108,7 +108,12 @@ TEST(Earn, ItsRewardsRunOnUnderTheMenuAndShowWhenItGoes) {
         {"swipe", [](Player& player) { player.swipe("barra.shop.txtNome", Direction::Up); }},
         {"back key", [](Player& player) { player.key(KeyPress::Back); }},
         {"city", [](Player& player) { player.tap("barra.shop.cmdCity"); }},
-        {"photo", [](Player& player) { player.tap("barra.shop.cmdPhoto"); }},
+        // The photo frame covers the popups too, till it is put away.
+        {"photo",
+         [](Player& player) {
+             player.tap("barra.shop.cmdPhoto");
+             player.tap("corniceFoto.cmdAnnulla");
+         }},
     };
     const std::vector<std::string> earn{"cmdLike",  "cmdFollow", "inviteFriends",
                                         "cmdVideo", "cmdPost",   "exitGet"};
@@ -167,9 +172,6 @@ TEST(Earn, ItsRewardsRunOnUnderTheMenuAndShowWhenItGoes) {
             player.wait(6s);
             if (player.sees("citta")) {
                 player.tap("citta.gotoPomberl");
-            }
-            if (player.sees("corniceFoto")) {
-                player.tap("corniceFoto.cmdAnnulla");
             }
             player.wait(1s);
         }

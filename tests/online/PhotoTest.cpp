@@ -112,6 +112,69 @@ TEST(Selfie, ItsPreviewTakesATapAtOnce) {
     EXPECT_EQ(sharedHeight(player), 960);
 }
 
+TEST(PhotoFrameAndSelfie, CoverTheRewardPopupsTillTheyCloseAndKeepThemOutOfThePicture) {
+    using Step = std::function<void(Player&)>;
+    struct Opening {
+        std::string name;
+        std::string button;
+        std::string shows;
+        Step take;
+        Step close;
+    };
+    const std::vector<Opening> openings{
+        {"photo frame", "cmdPhoto", "corniceFoto",
+         [](Player& player) {
+             player.tap("corniceFoto.cmdRoll");
+             player.wait(1400ms);
+         },
+         [](Player& player) { player.tap("corniceFoto.cmdAnnulla"); }},
+        {"selfie", "cmdSelfie", "barraZelfie",
+         [](Player& player) {
+             player.tap("barraZelfie.cmdScatta");
+             player.wait(1200ms);
+             ASSERT_TRUE(player.sees("fotoScattata"));
+         },
+         [](Player& player) { player.tap("fotoScattata.cmdScarta"); }},
+    };
+    const std::array<const char*, 2> popups{"animazioneSoldi", "animazioneGemme"};
+    const auto expectHidden = [&](Player& player) {
+        for (const char* popup : popups) {
+            EXPECT_TRUE(sight(player, popup).area.empty()) << popup;
+        }
+    };
+
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.name);
+        Player player(signedIn());
+        player.platform().camera = std::make_unique<BlueCamera>();
+        enterWithPet(player);
+        // A gem that levels the pet up, and so its coins too.
+        player.sho().set(key::fattoLike, false);
+        player.sho().set(key::xp, 99.5);
+        tapInMenu(player, "cmdGuadagna");
+        player.tap("barra.shop.get_.cmdLike");
+        player.tap("popUpLevel.cmdClose");
+        player.tap("barra.shop.get_.exitGet");
+        player.soundsPlayed();
+        player.tap("barra.shop." + opening.button);
+        ASSERT_TRUE(player.sees(opening.shows));
+        for (int step = 0; step < 4; ++step) {
+            expectHidden(player);
+            player.wait(100ms);
+        }
+        opening.take(player);
+        expectHidden(player);
+        // Once it has gone, the popups show what they ran on to meanwhile.
+        opening.close(player);
+        EXPECT_THAT(player.soundsPlayed(), testing::Contains("_coin"));
+        for (const char* popup : popups) {
+            EXPECT_FALSE(sight(player, popup).area.empty()) << popup;
+        }
+        EXPECT_EQ(player.clip("animazioneGemme.txtSoldi1.txt").text(), "+1");
+        EXPECT_EQ(player.clip("animazioneSoldi.txtSoldi1.txt").text(), "+50");
+    }
+}
+
 TEST(Selfie, DoesNotOpenWithoutACamera) {
     Player player({.online = {.camera = "nosuchsource"}});
     enterWithPet(player);

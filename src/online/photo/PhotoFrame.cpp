@@ -1,6 +1,7 @@
 #include "online/photo/PhotoFrame.h"
 
 #include "online/photo/OutOfPicture.h"
+#include "pet/needs/Wallet.h"
 #include "pet/room/Rooms.h"
 
 namespace dudezaru {
@@ -13,8 +14,8 @@ enum class Lamps { Off = 1, Counting };
 
 } // namespace
 
-PhotoFrame::PhotoFrame(const GameContext& game, Rooms& rooms, Login& login)
-    : game_(game), rooms_(rooms), login_(login), frame_(game.root["corniceFoto"]) {
+PhotoFrame::PhotoFrame(const GameContext& game, Rooms& rooms, Wallet& wallet, Login& login)
+    : game_(game), rooms_(rooms), wallet_(wallet), login_(login), frame_(game.root["corniceFoto"]) {
     Clip& vassoio = frame_["vassoio"];
     vassoio.stopAt(Lamps::Off);
     frame_["cmdRoll"].onTap([this, &vassoio] {
@@ -38,7 +39,14 @@ PhotoFrame::PhotoFrame(const GameContext& game, Rooms& rooms, Login& login)
 
 void PhotoFrame::open() {
     updateScrittaFoto();
+    // They would lie over the picture, and be in it.
+    wallet_.coverPopups(PopupCover::PhotoFrame, true);
     frame_.show();
+}
+
+void PhotoFrame::close() {
+    frame_.hide();
+    wallet_.coverPopups(PopupCover::PhotoFrame, false);
 }
 
 void PhotoFrame::offerForm(const std::string& button, Form form) {

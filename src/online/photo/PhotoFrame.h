@@ -5,6 +5,7 @@
 namespace dudezaru {
 
 class Rooms;
+class Wallet;
 
 /// The frame `corniceFoto`, for a photo of the pet in its room that is then offered for sharing.
 class PhotoFrame {
@@ -12,11 +13,11 @@ public:
     /// What the small form takes of the stage.
     static constexpr Rect kSmallPicture{0, 270, 640, 690};
 
-    PhotoFrame(const GameContext& game, Rooms& rooms, Login& login);
+    PhotoFrame(const GameContext& game, Rooms& rooms, Wallet& wallet, Login& login);
 
-    /// Shows the frame with today's caption, in the form that it had last.
+    /// Shows the frame with today's caption, in the form that it had last, over the popups.
     void open();
-    void close() { frame_.hide(); }
+    void close();
 
 private:
     enum class Form { Small = 1, FullScreen };
@@ -29,6 +30,7 @@ private:
 
     GameContext game_;
     Rooms& rooms_;
+    Wallet& wallet_;
     Login& login_;
     Clip& frame_;
 };

@@ -43,6 +43,8 @@ void Selfie::start() {
     pet.setScale(1);
 
     home_.statusBar.hideMenu();
+    // Neither over the camera's picture nor in the photo.
+    home_.wallet.coverPopups(PopupCover::Selfie, true);
     showMode(true);
     barraZelfie_.after(2s, [this] { home_.pet.speech.parla(Phrase::Selfie); });
 }
@@ -85,6 +87,8 @@ void Selfie::scattaDopoUnPo() {
     banner_.setVisible(false);
     bitmp_ = game_.stage.capture({0, shift(), kPicture.width, kPicture.height});
     fcmdCloseZelfie();
+    // Nor over the preview, until it goes.
+    home_.wallet.coverPopups(PopupCover::Selfie, true);
     banner_.setVisible(true);
     fotoScattata_["img"].setImage(bitmp_, kPicture);
     fotoScattata_.show();
@@ -97,6 +101,7 @@ void Selfie::fcmdCloseZelfie() {
     nextFrame_.cancel();
     camera_.close();
     video_.clearImage();
+    home_.wallet.coverPopups(PopupCover::Selfie, false);
     vaiLuceBianca(game_);
     home_.rooms.enter(Room::Living);
 }
@@ -104,6 +109,7 @@ void Selfie::fcmdCloseZelfie() {
 Image Selfie::closePreview() {
     fotoScattata_.hide();
     fotoScattata_["img"].clearImage();
+    home_.wallet.coverPopups(PopupCover::Selfie, false);
     return std::exchange(bitmp_, {});
 }
 

@@ -40,9 +40,10 @@ void Wallet::placeInRoom() {
     placePopups(&game_.root["sfondo"]);
 }
 
-void Wallet::coverPopups(bool covered) {
-    coins_.popup.setCovered(covered);
-    gems_.popup.setCovered(covered);
+void Wallet::coverPopups(PopupCover cover, bool covered) {
+    covers_.set(static_cast<std::size_t>(cover), covered);
+    coins_.popup.setCovered(covers_.any());
+    gems_.popup.setCovered(covers_.any());
 }
 
 void Wallet::gain(Currency& currency, int amount, double xp) {

@@ -3,7 +3,12 @@
 #include "pet/needs/AmountPopup.h"
 #include "pet/needs/Progress.h"
 
+#include <bitset>
+
 namespace dudezaru {
+
+/// What can be opened over the popups, which go under it as under a game.
+enum class PopupCover : unsigned char { MenuPanel, PhotoFrame, Selfie };
 
 /// Coins and gems. Every gain and spend in the game passes through here, pays experience and is
 /// saved; a gain also asks for a cloud check.
@@ -23,9 +28,9 @@ public:
     void placePopups(Clip* around);
     /// Over the spots of the room on show, where it has them.
     void placeInRoom();
-    /// While the menu panel is out, the popups are under it, as under a game: it and its earn
-    /// sheet fill the screen where they stand. They run on unseen and show again when it goes.
-    void coverPopups(bool covered);
+    /// While the menu panel, the photo frame or the selfie is open, the popups are under it, as
+    /// under a game: they run on unseen and show again once the last of them has gone.
+    void coverPopups(PopupCover cover, bool covered);
 
 private:
     struct Currency {
@@ -44,6 +49,7 @@ private:
     const Signal<>& cloudCheck_;
     Currency coins_;
     Currency gems_;
+    std::bitset<3> covers_;
 };
 
 } // namespace dudezaru

@@ -157,6 +157,8 @@ Pixel over(Pixel target, Pixel source) {
 /// `put(pixel, sample)` then gives each of those its sample.
 template <class RowAt, class Put>
 void sampleRows(const Image& image, const Matrix& matrix, const Rect& part, RowAt rowAt, Put put) {
+    // More than the steps of a row can stray from their exact places, over thousands of pixels.
+    constexpr double kSlack = 1.0 / 16;
     const Matrix back = matrix.inverse() * Matrix::translation(part.x + 0.5, part.y + 0.5);
     const auto width = static_cast<std::size_t>(image.width);
     const Pixel* pixels = image.pixels.data();
@@ -171,12 +173,12 @@ void sampleRows(const Image& image, const Matrix& matrix, const Rect& part, RowA
         // The samples that touch the image at all, and those whose four pixels all lie in it.
         int first = 0;
         int last = columns;
-        narrowTo(x, back.a, -0.5, image.width + 0.5, 1, first, last);
-        narrowTo(y, back.b, -0.5, image.height + 0.5, 1, first, last);
+        narrowTo(x, back.a, -0.5, image.width + 0.5, 0, first, last);
+        narrowTo(y, back.b, -0.5, image.height + 0.5, 0, first, last);
         int innerFirst = first;
         int innerLast = last;
-        narrowTo(x, back.a, 0.5, image.width - 0.5, -2, innerFirst, innerLast);
-        narrowTo(y, back.b, 0.5, image.height - 0.5, -2, innerFirst, innerLast);
+        narrowTo(x, back.a, 0.5 + kSlack, image.width - 0.5 - kSlack, -1, innerFirst, innerLast);
+        narrowTo(y, back.b, 0.5 + kSlack, image.height - 0.5 - kSlack, -1, innerFirst, innerLast);
         innerLast = std::max(innerFirst, innerLast);
 
         Fine at{steps(x + 0.5) + step.x * first, steps(y + 0.5) + step.y * first};

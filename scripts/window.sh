@@ -4,11 +4,12 @@
 if [ -z "${DUDEZARU_PRIVATE_DISPLAY:-}" ]; then
   scripts/install-packages <(echo xvfb xauth xdotool dbus dunst)
   PRESET=release scripts/build dudezaru dudezaru-drive
-  DUDEZARU_PRIVATE_DISPLAY=1 exec xvfb-run -a -s '-screen 0 1280x1024x24' \
-    dbus-run-session -- "scripts/$(basename "$0")"
+  DUDEZARU_PRIVATE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 ${xScreen:-1280x1024}x24" \
+    dbus-run-session -- "scripts/$(basename "$0")" "$@"
 fi
 
-bin=build/release/bin
+# Another build's programs may be measured with DUDEZARU_BIN.
+bin=${DUDEZARU_BIN:-build/release/bin}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11

@@ -19,6 +19,12 @@ spdlog::logger& logger() {
 
 } // namespace
 
+bool tracing() {
+    return logger().should_log(spdlog::level::trace);
+}
+void trace(std::string_view line) {
+    logger().trace(line);
+}
 void debug(std::string_view line) {
     logger().debug(line);
 }

@@ -1,9 +1,35 @@
 #include "platform/stage/Perspective.h"
 
+#include "platform/stage/Cairo.h"
+
 #include <gtest/gtest.h>
 
 namespace dudezaru {
 namespace {
+
+/// The greatest difference between the channels of two pixels.
+int distance(std::uint32_t one, std::uint32_t other) {
+    int most = 0;
+    for (unsigned shift = 0; shift < 32; shift += 8) {
+        most = std::max(most, std::abs(static_cast<int>(one >> shift & 0xFFU) -
+                                       static_cast<int>(other >> shift & 0xFFU)));
+    }
+    return most;
+}
+
+/// Opaque, translucent and clear pixels, each beside others unlike it.
+Image patchwork() {
+    Image image(23, 17);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t pixel = (x / 4 + y / 3) % 3 == 0   ? 0xFF20C040
+                                        : (x / 4 + y / 3) % 3 == 1 ? 0x80402010
+                                                                   : 0;
+            image.pixels[static_cast<std::size_t>(y * image.width + x)] = pixel;
+        }
+    }
+    return image;
+}
 
 TEST(Perspective, BlendsAtTheEdgesAndLeavesAllBeyondThemClear) {
     const Image image(4, 4, 0xFE8040C0);
@@ -16,6 +42,46 @@ TEST(Perspective, BlendsAtTheEdgesAndLeavesAllBeyondThemClear) {
         for (int x = 0; x < seen.width; ++x) {
             ASSERT_EQ(seen.at(x, y), x >= 8 && x < 12 ? expected : 0) << x << ',' << y;
         }
+    }
+}
+
+TEST(Perspective, TurnedPicturesAreSampledAlikeAndDrawnOverTheScreenAsCairoDrawsThem) {
+    const Image image = patchwork();
+    constexpr std::uint32_t kScreen = 0xFF336699;
+    const Matrix turns[] = {
+        Matrix::translation(20.3, 11.7) * Matrix::rotation(30),
+        Matrix::translation(30, 30) * Matrix::rotation(-100) * Matrix::scaling(1.5, 0.7),
+        Matrix::translation(3.5, 25.25) * Matrix::rotation(179) * Matrix::scaling(-1, 1),
+        Matrix::translation(10, 5) * Matrix::rotation(0.5),
+    };
+    for (const Matrix& matrix : turns) {
+        SCOPED_TRACE(testing::Message() << matrix.a << ' ' << matrix.b << ' ' << matrix.tx);
+        // A part that cuts the picture, and reaches beyond it.
+        const Rect whole = matrix.map(Rect{0, 0, 23, 17}).grown(3).roundedOut();
+        const Rect part{whole.x + 2, whole.y, whole.width - 2, whole.height};
+        Image seen;
+        resample(image, matrix, part, seen);
+        const Image expected = inPerspective(image, matrix, part);
+        ASSERT_EQ(seen.pixels.size(), expected.pixels.size());
+        for (std::size_t at = 0; at < seen.pixels.size(); ++at) {
+            ASSERT_LE(distance(seen.pixels[at], expected.pixels[at]), 2) << at;
+        }
+
+        // The screen reaches beyond the part by a margin, which must stay as it was.
+        constexpr int kMargin = 4;
+        const Rect onScreen{kMargin, kMargin, part.width, part.height};
+        Image drawn(static_cast<int>(part.width) + 2 * kMargin,
+                    static_cast<int>(part.height) + 2 * kMargin, kScreen);
+        Image painted = drawn;
+        resampleOver(image, Matrix::translation(kMargin - part.x, kMargin - part.y) * matrix,
+                     onScreen, drawn.pixels.data(), drawn.width * 4);
+        const cairo::Surface surface = cairo::surfaceOver(painted);
+        const cairo::Surface source = cairo::surfaceOver(seen);
+        const cairo::Context context(cairo_create(surface.get()));
+        cairo_set_source_surface(context.get(), source.get(), kMargin, kMargin);
+        cairo_paint(context.get());
+        cairo_surface_flush(surface.get());
+        ASSERT_TRUE(drawn.pixels == painted.pixels);
     }
 }
 

@@ -254,12 +254,55 @@ TEST_F(OnStage, ThePainterRepaintsOnlyWhatChangedAndEndsUpExact) {
         ball.set(prop, 0.7);
         painter.paint();
     }
+    // What moved of late is drawn finely once it has rested for a few frames.
+    for (int frame = 0; frame < 10 && painter.restless(); ++frame) {
+        painter.paint();
+    }
     EXPECT_FALSE(painter.restless());
     EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
 
     root["cover"].show();
     painter.paint();
     ball.setY(300);
+    EXPECT_THAT(painter.paint(), IsEmpty());
+}
+
+TEST_F(OnStage, ATurningPictureIsDrawnAlikeWhileItTurnsAndExactlyOnceItRests) {
+    Clip& root = open(R"svg(<rect width="640" height="960" fill="#FC9"/>
+        <g data-name="card" transform="translate(200 300)">
+          <rect x="-60" y="-40" width="120" height="80" fill="#36C"/>
+          <circle r="30" fill="#F00" opacity=".5"/></g>)svg");
+    Image pixels(640, 960);
+    Painter painter(stage, Canvas::over(pixels));
+    painter.paint();
+    const auto mostOff = [&] {
+        const Image exact = stage.capture(stage.view());
+        int most = 0;
+        for (std::size_t at = 0; at < exact.pixels.size(); ++at) {
+            for (unsigned shift = 0; shift < 24; shift += 8) {
+                most =
+                    std::max(most, std::abs(static_cast<int>(pixels.pixels[at] >> shift & 0xFFU) -
+                                            static_cast<int>(exact.pixels[at] >> shift & 0xFFU)));
+            }
+        }
+        return most;
+    };
+
+    Clip& card = root["card"];
+    for (int frame = 1; frame <= 6; ++frame) {
+        card.setRotation(frame * 7.3);
+        EXPECT_FALSE(painter.paint().empty());
+        EXPECT_LE(mostOff(), 4) << frame;
+    }
+    // At rest it is painted once more, as a photo shows it, and then no more.
+    std::vector<Rect> painted;
+    for (int frame = 0; frame < 10 && painted.empty(); ++frame) {
+        painted = painter.paint();
+    }
+    ASSERT_EQ(painted.size(), 1);
+    EXPECT_TRUE(painted[0].covers(card.bounds()));
+    EXPECT_FALSE(painter.restless());
+    EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
     EXPECT_THAT(painter.paint(), IsEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <ctime>
 
 namespace dudezaru {
 namespace {
@@ -21,6 +22,13 @@ constexpr Millis kLongestSleep = 1s;
 
 Millis realTime() {
     return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+/// The time that the game's thread has worked, as the benchmark counts it.
+Millis workTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
 Platform::Setup setupFor(const DesktopApp::Options& options) {
@@ -116,6 +124,12 @@ private:
         nextFrame_ = (onTime ? nextFrame_ : advancedTo_) + kDisplayFrame;
         input_.settle();
         window_.present();
+        if (log::tracing()) {
+            // All that the thread did since the frame before: input, timers and painting.
+            const Millis worked = workTime();
+            log::trace("frame: " +
+                       std::to_string((worked - std::exchange(worked_, worked)).count()) + " ms");
+        }
     }
 
     void handle(const SDL_Event& event) {
@@ -164,6 +178,7 @@ private:
 
     Millis advancedTo_{};
     Millis nextFrame_{};
+    Millis worked_{};
     bool quit_ = false;
 };
 

@@ -46,8 +46,21 @@ void paintImage(cairo_t* cr, const Image& image, const Matrix& matrix, const Rec
     cairo_restore(cr);
 }
 
-void paintPicture(cairo_t* cr, const PaintStep& step, const Rect& part) {
-    if (step.rasterMatrix.flat()) {
+void paintPicture(cairo_t* cr, const Canvas& canvas, const PaintStep& step, const Rect& part) {
+    if (filteredQuickly(step) && step.depth == 0 && step.alpha >= 1) {
+        // Straight onto the screen, as nothing lies between.
+        cairo_surface_t* screen = cairo_get_target(cr);
+        cairo_surface_flush(screen);
+        resampleOver(step.raster->image, step.rasterMatrix, part, canvas.pixels, canvas.stride);
+        cairo_surface_mark_dirty_rectangle(screen, static_cast<int>(part.x),
+                                           static_cast<int>(part.y), static_cast<int>(part.width),
+                                           static_cast<int>(part.height));
+    } else if (filteredQuickly(step)) {
+        // Kept from one picture to the next, so that its memory is seldom new.
+        thread_local Image seen;
+        resample(step.raster->image, step.rasterMatrix, part, seen);
+        paintImage(cr, seen, Matrix::translation(part.x, part.y), part, step.alpha);
+    } else if (step.rasterMatrix.flat()) {
         paintImage(cr, step.raster->image, step.rasterMatrix, part, step.alpha);
     } else {
         paintImage(cr, inPerspective(step.raster->image, step.rasterMatrix, part),
@@ -72,6 +85,12 @@ void endGroup(cairo_t* cr, const PaintStep& step) {
 }
 
 } // namespace
+
+bool filteredQuickly(const PaintStep& step) {
+    // Pixman stretches an upright picture quickly by itself; only a turned one is slow.
+    return step.moving && step.rasterMatrix.flat() && !step.rasterMatrix.upright() &&
+           !keepsPixels(step.rasterMatrix);
+}
 
 void place(PaintStep& step, std::shared_ptr<const Raster> raster) {
     Matrix matrix = step.matrix * Matrix::scaling(1 / raster->scale.x, 1 / raster->scale.y);
@@ -140,7 +159,7 @@ void compose(const Canvas& canvas, const Rect& part, const DisplayList& list, Co
         switch (step.kind) {
         case Kind::Picture:
             if (!touched.empty()) {
-                paintPicture(cr, step, touched);
+                paintPicture(cr, canvas, step, touched);
             }
             break;
         case Kind::BeginGroup:

@@ -36,6 +36,10 @@ struct PaintStep {
     std::shared_ptr<const Raster> raster{};
     /// The raster is of another size, and stands in until a sharp one is drawn.
     bool soft = false;
+    /// Frames since the step last moved, up to the number after which it counts as at rest.
+    int framesStill = 0;
+    /// It moved of late, and is drawn by a quicker filter than one at rest.
+    bool moving = false;
     /// From the raster's pixels to the screen's.
     Matrix rasterMatrix{};
     /// What the step can touch; empty for one that cannot be seen.

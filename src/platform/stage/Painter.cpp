@@ -12,6 +12,9 @@ namespace {
 
 /// When many pictures come to rest at once, drawing them all sharp in one frame would stall it.
 constexpr int kSharpenedInAFrame = 3;
+/// A picture that has not moved for this many frames is at rest, and is filtered as finely as it
+/// can be. The frames between two steps of a timeline do not count as rest.
+constexpr int kFramesToRest = 4;
 
 Matrix fitting(const Rect& area, double scale) {
     return Matrix::scaling(scale, scale) * Matrix::translation(-area.x, -area.y);
@@ -41,8 +44,9 @@ bool sameSize(const Matrix& one, const Matrix& other) {
 bool sameLook(const PaintStep& one, const PaintStep& other) {
     const auto level = [](double value) { return std::lround(value * 255); };
     return one.raster == other.raster && one.rasterMatrix == other.rasterMatrix &&
-           one.area == other.area && level(one.alpha) == level(other.alpha) &&
-           one.tintColor == other.tintColor && level(one.tint) == level(other.tint);
+           filteredQuickly(one) == filteredQuickly(other) && one.area == other.area &&
+           level(one.alpha) == level(other.alpha) && one.tintColor == other.tintColor &&
+           level(one.tint) == level(other.tint);
 }
 
 /// The steps of the frame before, by clip and picture.
@@ -104,7 +108,7 @@ Matrix Painter::toPixels() const {
 
 std::vector<Rect> Painter::paint() {
     moving_ = stage_.pose();
-    if (std::exchange(revision_, stage_.revision()) == stage_.revision() && !soft_) {
+    if (std::exchange(revision_, stage_.revision()) == stage_.revision() && !soft_ && !settling_) {
         return {};
     }
     Damage damage;
@@ -126,9 +130,16 @@ void Painter::resolve(DisplayList& list, Damage& damage) {
     LastFrame last(shown_);
     const PaintStep* before = nullptr;
     soft_ = false;
+    settling_ = false;
     int sharpened = 0;
     const auto rasterFor = [&](PaintStep& step) {
         before = last.match(step);
+        step.framesStill = before == nullptr ? kFramesToRest
+                           : before->matrix != step.matrix
+                               ? 0
+                               : std::min(before->framesStill + 1, kFramesToRest);
+        step.moving = step.framesStill < kFramesToRest;
+        settling_ = settling_ || step.moving;
         const bool resizing = before != nullptr && !sameSize(before->matrix, step.matrix);
         const bool settling = before != nullptr && before->soft && !resizing;
         step.soft = resizing || (settling && ++sharpened > kSharpenedInAFrame);

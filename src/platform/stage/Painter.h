@@ -20,7 +20,7 @@ public:
     /// Returns the parts of the canvas that were painted.
     std::vector<Rect> paint();
     /// True if the next frame will differ even though no timer comes due.
-    bool restless() const { return moving_ || soft_; }
+    bool restless() const { return moving_ || soft_ || settling_; }
 
     const RasterCache& cache() const { return cache_; }
 
@@ -37,6 +37,8 @@ private:
     bool moving_ = false;
     /// Some picture shows from a raster of another size, and is sharpened once it rests.
     bool soft_ = false;
+    /// Some picture moved of late, and is drawn finely once it has rested.
+    bool settling_ = false;
     ScopedConnection preloading_;
 };
 

@@ -7,5 +7,13 @@ namespace dudezaru {
 
 /// The pixels `part` of `image` as `matrix` shows it, in perspective, which Cairo cannot draw.
 Image inPerspective(const Image& image, const Matrix& matrix, const Rect& part);
+/// The same for a flat `matrix`, into `seen`, whose pixels are reused. It is filtered as Cairo
+/// filters, in a fraction of the time that Cairo takes to turn a picture, and its colours may
+/// differ from Cairo's by a level or two.
+void resample(const Image& image, const Matrix& matrix, const Rect& part, Image& seen);
+/// The same drawn straight over `part` of the `pixels` of a screen, whose rows are `stride` bytes
+/// apart, as Cairo would draw the image that `resample` makes.
+void resampleOver(const Image& image, const Matrix& matrix, const Rect& part, std::uint32_t* pixels,
+                  int stride);
 
 } // namespace dudezaru

@@ -9,6 +9,7 @@ namespace dudezaru {
 
 /// What can be opened over the popups, which go under it as under a game.
 enum class PopupCover : unsigned char { MenuPanel, PhotoFrame, Selfie };
+inline constexpr std::size_t kPopupCovers = static_cast<std::size_t>(PopupCover::Selfie) + 1;
 
 /// Coins and gems. Every gain and spend in the game passes through here, pays experience and is
 /// saved; a gain also asks for a cloud check.
@@ -49,7 +50,7 @@ private:
     const Signal<>& cloudCheck_;
     Currency coins_;
     Currency gems_;
-    std::bitset<3> covers_;
+    std::bitset<kPopupCovers> covers_;
 };
 
 } // namespace dudezaru

@@ -38,11 +38,11 @@ double percentile(std::vector<double> costs, double part) {
     return costs.at(static_cast<std::size_t>(part * static_cast<double>(costs.size() - 1)));
 }
 
-/// Drawing ahead gets the rest of the frame, as it would in play, and no more.
-void letDrawAhead(const Painter& painter, double frameCost) {
-    if (painter.cache().preparing()) {
-        std::this_thread::sleep_for(kDisplayFrame - Millis(frameCost));
-    }
+/// The rest of the frame passes as it does in the window: the drawing ahead gets it, and the next
+/// frame starts on a processor that did other things meanwhile. Frames drawn back to back would
+/// find the pictures and the screen still in its caches, and cost half or less of what a player pays.
+void restOfFrame(double frameCost) {
+    std::this_thread::sleep_for(kDisplayFrame - Millis(frameCost));
 }
 
 void measure(benchmark::State& state, const Scene& scene, ScreenSize screen) {
@@ -54,7 +54,9 @@ void measure(benchmark::State& state, const Scene& scene, ScreenSize screen) {
         Painter painter(player.platform().stage, Canvas::over(pixels));
         player.watchFrames([&] {
             painter.paint();
-            letDrawAhead(painter, 0);
+            if (painter.cache().preparing()) {
+                restOfFrame(0);
+            }
         });
         scene.prepare(player);
         painter.paint();
@@ -70,7 +72,7 @@ void measure(benchmark::State& state, const Scene& scene, ScreenSize screen) {
             if (frames.size() % kFramesToAVectorDrawing == 0) {
                 vectors.push_back(timed([&] { player.screenshot(); }));
             }
-            letDrawAhead(painter, frames.back());
+            restOfFrame(frames.back());
             start = workTime();
         });
         scene.play(player);

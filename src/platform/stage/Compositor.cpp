@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace dudezaru {
 namespace {
@@ -66,6 +67,97 @@ void paintPicture(cairo_t* cr, const Canvas& canvas, const PaintStep& step, cons
         paintImage(cr, inPerspective(step.raster->image, step.rasterMatrix, part),
                    Matrix::translation(part.x, part.y), part, step.alpha);
     }
+}
+
+/// True if `step` is drawn by our own filter straight onto the screen.
+bool drawnStraight(const PaintStep& step) {
+    return step.kind == Kind::Picture && step.raster && filteredQuickly(step) && step.depth == 0 &&
+           step.alpha >= 1;
+}
+
+/// True if `other` is drawn straight on the same grid of pixels as `one`: turned, sized and clipped
+/// alike, its raster lies whole pixels away.
+bool onOneGrid(const PaintStep& one, const PaintStep& other) {
+    return drawnStraight(other) && other.matrix == one.matrix && other.scissor == one.scissor &&
+           other.raster->scale == one.raster->scale;
+}
+
+/// Pictures on one grid, such as the layers of a body, drawn over each other in their own pixels.
+struct Stack {
+    std::vector<std::weak_ptr<const Raster>> rasters;
+    /// As `Raster::area`.
+    Rect area;
+    Image image;
+};
+
+/// The stack of the steps `[first, last]`, drawn anew only when one of its rasters changes.
+const Stack& stackOf(const DisplayList& list, std::size_t first, std::size_t last) {
+    // Those of late, the latest first: a few figures move at once.
+    constexpr std::size_t kKept = 4;
+    thread_local std::vector<Stack> stacks;
+    const auto same = [&](const Stack& stack) {
+        return stack.rasters.size() == last - first + 1 &&
+               std::equal(stack.rasters.begin(), stack.rasters.end(),
+                          list.begin() + static_cast<std::ptrdiff_t>(first),
+                          [](const std::weak_ptr<const Raster>& kept, const PaintStep& step) {
+                              return kept.lock() == step.raster;
+                          });
+    };
+    auto found = std::find_if(stacks.begin(), stacks.end(), same);
+    if (found == stacks.end()) {
+        Stack stack;
+        for (std::size_t index = first; index <= last; ++index) {
+            stack.rasters.push_back(list[index].raster);
+            stack.area = index == first ? list[index].raster->area
+                                        : stack.area.united(list[index].raster->area);
+        }
+        stack.image = Image(static_cast<int>(stack.area.width), static_cast<int>(stack.area.height));
+        for (std::size_t index = first; index <= last; ++index) {
+            const Raster& raster = *list[index].raster;
+            drawOver(raster.image, static_cast<int>(raster.area.x - stack.area.x),
+                     static_cast<int>(raster.area.y - stack.area.y), stack.image);
+        }
+        stacks.resize(std::min(stacks.size(), kKept - 1));
+        found = stacks.insert(stacks.begin(), std::move(stack));
+    }
+    std::rotate(stacks.begin(), found, found + 1);
+    return stacks.front();
+}
+
+/// Draws the pictures `[first, last]`, which lie on one grid, as one: each pixel of the screen is
+/// filtered once rather than once for each of them. Where two of them overlap along an edge, the
+/// colours may differ from drawing them in turn by a level or two.
+void paintStack(cairo_t* cr, const Canvas& canvas, const Rect& part, const DisplayList& list,
+                std::size_t first, std::size_t last) {
+    const PaintStep& step = list[first];
+    const Stack& stack = stackOf(list, first, last);
+    const Point scale = step.raster->scale;
+    const Matrix matrix = onQuarterPixels(step.matrix * Matrix::scaling(1 / scale.x, 1 / scale.y) *
+                                              Matrix::translation(stack.area.x, stack.area.y),
+                                          std::max(stack.area.width, stack.area.height));
+    const Rect pixels{0, 0, stack.area.width, stack.area.height};
+    const Rect touched =
+        matrix.map(pixels.grown(1)).roundedOut().intersected(step.scissor).intersected(part);
+    if (touched.empty()) {
+        return;
+    }
+    cairo_surface_t* screen = cairo_get_target(cr);
+    cairo_surface_flush(screen);
+    resampleOver(stack.image, matrix, touched, canvas.pixels, canvas.stride);
+    cairo_surface_mark_dirty_rectangle(screen, static_cast<int>(touched.x),
+                                       static_cast<int>(touched.y), static_cast<int>(touched.width),
+                                       static_cast<int>(touched.height));
+}
+
+/// The last of the steps from `first` on that lie on its grid.
+std::size_t lastOnOneGrid(const DisplayList& list, std::size_t first) {
+    std::size_t last = first;
+    if (drawnStraight(list[first])) {
+        while (last + 1 < list.size() && onOneGrid(list[first], list[last + 1])) {
+            ++last;
+        }
+    }
+    return last;
 }
 
 void endGroup(cairo_t* cr, const PaintStep& step) {
@@ -158,7 +250,10 @@ void compose(const Canvas& canvas, const Rect& part, const DisplayList& list, Co
         const Rect touched = step.area.intersected(part);
         switch (step.kind) {
         case Kind::Picture:
-            if (!touched.empty()) {
+            if (const std::size_t last = lastOnOneGrid(list, index); last > index) {
+                paintStack(cr, canvas, part, list, index, last);
+                index = last;
+            } else if (!touched.empty()) {
                 paintPicture(cr, canvas, step, touched);
             }
             break;

@@ -306,6 +306,67 @@ TEST_F(OnStage, ATurningPictureIsDrawnAlikeWhileItTurnsAndExactlyOnceItRests) {
     EXPECT_THAT(painter.paint(), IsEmpty());
 }
 
+TEST_F(OnStage, AFigureWhosePartsTurnTogetherIsDrawnAlikeWhileItTurnsAndExactlyOnceItRests) {
+    // A body and what sits on it: a cheek off the body's pixels, a tinted group with nothing in
+    // it, an outline, and an arm turned on its own. It turns as a whole, then the arm waves.
+    Clip& root = open(R"svg(<rect width="640" height="960" fill="#FC9"/>
+        <g data-name="pet" transform="translate(300.4 420.2)">
+          <g data-name="body"><ellipse rx="90" ry="110" fill="#7C4"/></g>
+          <g data-name="cheek" transform="translate(-41.37 12.61)">
+            <circle r="14" fill="#F36" opacity=".6"/></g>
+          <g data-name="nothing"/>
+          <g data-name="outline"><ellipse rx="90" ry="110" fill="none" stroke="#222"
+            stroke-width="5"/></g>
+          <g data-name="arm" transform="translate(82 10) rotate(25)">
+            <rect y="-8" width="60" height="16" rx="8" fill="#396"/></g></g>)svg");
+    Clip& pet = root["pet"];
+    pet["nothing"].setTint(0xFF0000, 0.5);
+    Image pixels(640, 960);
+    Painter painter(stage, Canvas::over(pixels));
+    painter.paint();
+    // The most that a channel lies beyond those of the exact pixel and its neighbours: a part
+    // filtered twice is a little softer, but in its place and of its colours.
+    const auto mostOff = [&] {
+        const Image exact = stage.capture(stage.view());
+        int most = 0;
+        for (int y = 260; y < 600; ++y) {
+            for (int x = 140; x < 480; ++x) {
+                for (unsigned shift = 0; shift < 24; shift += 8) {
+                    const auto channel = [shift](std::uint32_t pixel) {
+                        return static_cast<int>(pixel >> shift & 0xFFU);
+                    };
+                    int low = 255;
+                    int high = 0;
+                    for (int near = 0; near < 9; ++near) {
+                        const int seen = channel(exact.at(x + near % 3 - 1, y + near / 3 - 1));
+                        low = std::min(low, seen);
+                        high = std::max(high, seen);
+                    }
+                    const int drawn = channel(pixels.at(x, y));
+                    most = std::max({most, low - drawn, drawn - high});
+                }
+            }
+        }
+        return most;
+    };
+
+    for (int frame = 1; frame <= 24; ++frame) {
+        pet.setRotation(frame * 2.3);
+        pet.setX(300.4 + frame * 0.7);
+        if (frame > 16) {
+            pet["arm"].setRotation(25 + frame * 3);
+        }
+        EXPECT_FALSE(painter.paint().empty());
+        EXPECT_LE(mostOff(), 4) << frame;
+    }
+    std::vector<Rect> painted;
+    for (int frame = 0; frame < 10 && painted.empty(); ++frame) {
+        painted = painter.paint();
+    }
+    EXPECT_FALSE(painter.restless());
+    EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
+}
+
 TEST_F(OnStage, TheCacheKeepsItsBoundAndFreesReleasedArt) {
     std::string pages;
     for (int page = 1; page <= 30; ++page) {

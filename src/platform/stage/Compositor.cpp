@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
+#include <vector>
 
 namespace dudezaru {
 namespace {
@@ -21,16 +23,21 @@ bool keepsPixels(const Matrix& matrix) {
            std::lround(std::abs(matrix.c) + std::abs(matrix.d)) == 1;
 }
 
+/// `matrix` rounded so that a raster of this `size` moves in steps of `1 / steps` of a pixel.
+Matrix onFractionsOfPixels(const Matrix& matrix, double size, double steps) {
+    const auto rounded = [](double value, double fractions) {
+        return std::round(value * fractions) / fractions;
+    };
+    const Matrix coarse{rounded(matrix.a, steps * size), rounded(matrix.b, steps * size),
+                        rounded(matrix.c, steps * size), rounded(matrix.d, steps * size),
+                        rounded(matrix.tx, steps),       rounded(matrix.ty, steps)};
+    return coarse.a * coarse.d != coarse.b * coarse.c ? coarse : matrix;
+}
+
 /// `matrix` rounded so that a raster of this `size` moves in steps of a quarter of a pixel. The
 /// long tail of an ease, which no eye sees, then causes no repaint.
 Matrix onQuarterPixels(const Matrix& matrix, double size) {
-    const auto rounded = [](double value, double steps) {
-        return std::round(value * steps) / steps;
-    };
-    const Matrix coarse{rounded(matrix.a, 4 * size), rounded(matrix.b, 4 * size),
-                        rounded(matrix.c, 4 * size), rounded(matrix.d, 4 * size),
-                        rounded(matrix.tx, 4),       rounded(matrix.ty, 4)};
-    return coarse.a * coarse.d != coarse.b * coarse.c ? coarse : matrix;
+    return onFractionsOfPixels(matrix, size, 4);
 }
 
 void paintImage(cairo_t* cr, const Image& image, const Matrix& matrix, const Rect& part,
@@ -66,6 +73,198 @@ void paintPicture(cairo_t* cr, const Canvas& canvas, const PaintStep& step, cons
         paintImage(cr, inPerspective(step.raster->image, step.rasterMatrix, part),
                    Matrix::translation(part.x, part.y), part, step.alpha);
     }
+}
+
+/// True if `step` is drawn by our own filter straight onto the screen.
+bool drawnStraight(const PaintStep& step) {
+    return step.kind == Kind::Picture && step.raster && filteredQuickly(step) && step.depth == 0 &&
+           step.alpha >= 1;
+}
+
+/// From the pixels of the step's raster to the screen's, before `place` rounds it.
+Matrix exactly(const PaintStep& step) {
+    const Raster& raster = *step.raster;
+    return step.matrix * Matrix::scaling(1 / raster.scale.x, 1 / raster.scale.y) *
+           Matrix::translation(raster.area.x, raster.area.y);
+}
+
+/// A picture of a layer: its raster, and where its pixels lie in those of the layer's first one.
+struct Member {
+    /// Where it lies is rounded to these steps of a pixel: fine enough that no part is seen to
+    /// shift, coarse enough that the figure turning as a whole leaves it where it is.
+    static constexpr double kLayerSteps = 64;
+
+    std::weak_ptr<const Raster> raster;
+    Matrix relative;
+
+    /// True if its pixels lie whole pixels away from the first one's, and are copied.
+    bool onGrid() const {
+        return relative.a == 1 && relative.b == 0 && relative.c == 0 && relative.d == 1 &&
+               relative.tx == std::round(relative.tx) && relative.ty == std::round(relative.ty);
+    }
+};
+
+/// The pictures of one figure turning together, such as the pet's body and all that sits on it,
+/// drawn upright in the grid of the first one's raster.
+struct Layer {
+    std::vector<Member> members;
+    /// Where the image lies in the pixels of the first raster.
+    Rect extent;
+    Image image;
+};
+
+/// Where the pixels of `step` lie in those of the raster that `toFirst` maps to.
+Member memberOf(const Matrix& toFirst, const PaintStep& step) {
+    const Rect& area = step.raster->area;
+    return {step.raster,
+            onFractionsOfPixels(toFirst * exactly(step), std::max(area.width, area.height),
+                                Member::kLayerSteps)};
+}
+
+/// True if `member` has lain in the grid of `first` where it lies now for a while. A part that
+/// moves on the figure, as a face that bobs on a body, is left out of its layer, which would
+/// otherwise be drawn anew in every frame; so is one that only now and then holds still.
+bool settled(const Raster* first, const Member& member) {
+    // Each part of a frame that is painted asks once.
+    constexpr int kStillAsks = 12;
+    // Pictures are asked of again and again while they move; those gone are forgotten in time.
+    constexpr std::size_t kRemembered = 512;
+    struct Seen {
+        Matrix relative;
+        int stillAsks = 0;
+    };
+    thread_local std::map<std::pair<const Raster*, const Raster*>, Seen> seen;
+    if (seen.size() > kRemembered) {
+        seen.clear();
+    }
+    Seen& last = seen[{first, member.raster.lock().get()}];
+    last.stillAsks =
+        last.relative == member.relative ? std::min(last.stillAsks + 1, kStillAsks) : 0;
+    last.relative = member.relative;
+    return last.stillAsks >= kStillAsks;
+}
+
+/// A run of steps drawn as one layer, and its members.
+struct Run {
+    std::vector<std::size_t> steps;
+    std::vector<Member> members;
+};
+
+/// The steps from `first`, which is drawn straight, on that make up one layer: consecutive
+/// pictures drawn straight by our filter, clipped alike, that overlap those before them and lie
+/// still on the first. Steps that draw nothing, such as a group whose area is empty, lie between
+/// them unseen. Pictures far apart make no layer, nor do a few small ones around a wide clear
+/// space.
+Run layerFrom(const DisplayList& list, std::size_t first) {
+    const PaintStep& head = list[first];
+    const Matrix toFirst = exactly(head).inverse();
+    Run run{{first}, {memberOf(toFirst, head)}};
+    Rect area = head.area;
+    double pixels = head.area.area();
+    for (std::size_t next = first + 1; next < list.size(); ++next) {
+        const PaintStep& step = list[next];
+        if (step.area.empty() && (step.kind == Kind::Picture || step.kind == Kind::BeginGroup)) {
+            next = step.kind == Kind::BeginGroup ? step.end : next;
+            continue;
+        }
+        // The layer is to filter fewer pixels than its pictures would one by one.
+        const Rect grown = area.united(step.area);
+        if (!drawnStraight(step) || step.scissor != head.scissor || !step.area.overlaps(area) ||
+            grown.area() > pixels + step.area.area()) {
+            break;
+        }
+        Member member = memberOf(toFirst, step);
+        if (!settled(head.raster.get(), member)) {
+            break;
+        }
+        area = grown;
+        pixels += step.area.area();
+        run.steps.push_back(next);
+        run.members.push_back(std::move(member));
+    }
+    return run;
+}
+
+/// Draws the members of a layer into it.
+Layer drawLayer(std::vector<Member> members, const DisplayList& list,
+                const std::vector<std::size_t>& steps) {
+    Layer layer{std::move(members), {}, {}};
+    std::vector<Rect> bounds;
+    for (std::size_t member = 0; member < steps.size(); ++member) {
+        const Image& image = list[steps[member]].raster->image;
+        const Rect pixels{0, 0, static_cast<double>(image.width),
+                          static_cast<double>(image.height)};
+        const Member& placed = layer.members[member];
+        bounds.push_back(placed.onGrid() ? placed.relative.map(pixels)
+                                         : placed.relative.map(pixels.grown(1)).roundedOut());
+        layer.extent = member == 0 ? bounds.back() : layer.extent.united(bounds.back());
+    }
+    layer.image =
+        Image(static_cast<int>(layer.extent.width), static_cast<int>(layer.extent.height));
+    for (std::size_t member = 0; member < steps.size(); ++member) {
+        const Image& image = list[steps[member]].raster->image;
+        const Member& placed = layer.members[member];
+        if (placed.onGrid()) {
+            drawOver(image, static_cast<int>(bounds[member].x - layer.extent.x),
+                     static_cast<int>(bounds[member].y - layer.extent.y), layer.image);
+            continue;
+        }
+        // Its own offset or turn: filtered into the layer, and so once more onto the screen.
+        const Matrix matrix =
+            Matrix::translation(-layer.extent.x, -layer.extent.y) * placed.relative;
+        const Rect inLayer =
+            Matrix::translation(-layer.extent.x, -layer.extent.y).map(bounds[member]);
+        if (!inLayer.empty()) {
+            resampleOver(image, matrix, inLayer, layer.image.pixels.data(), layer.image.width * 4);
+        }
+    }
+    return layer;
+}
+
+/// The layer of `run`, drawn anew only when one of its rasters, or where one lies in it, changes.
+const Layer& layerOf(const DisplayList& list, Run run) {
+    // Those of late, the latest first: a figure makes several, as its parts that move on it part
+    // its layers, and a few figures move at once.
+    constexpr std::size_t kKept = 16;
+    thread_local std::vector<Layer> layers;
+    const auto same = [&](const Layer& layer) {
+        return std::equal(layer.members.begin(), layer.members.end(), run.members.begin(),
+                          run.members.end(), [](const Member& kept, const Member& member) {
+                              return kept.relative == member.relative &&
+                                     kept.raster.lock() == member.raster.lock();
+                          });
+    };
+    auto found = std::find_if(layers.begin(), layers.end(), same);
+    if (found == layers.end()) {
+        layers.resize(std::min(layers.size(), kKept - 1));
+        found = layers.insert(layers.begin(), drawLayer(std::move(run.members), list, run.steps));
+    }
+    std::rotate(layers.begin(), found, found + 1);
+    return layers.front();
+}
+
+/// Draws the pictures of `run` as one layer, filtered once onto the screen rather than once for
+/// each of them. Where they overlap along an edge the colours may differ by a level or two, and a
+/// picture with its own offset or turn is a little softer, as it is filtered twice.
+void paintLayer(cairo_t* cr, const Canvas& canvas, const Rect& part, const DisplayList& list,
+                Run run) {
+    const PaintStep& step = list[run.steps.front()];
+    const Layer& layer = layerOf(list, std::move(run));
+    const Matrix matrix =
+        onQuarterPixels(exactly(step) * Matrix::translation(layer.extent.x, layer.extent.y),
+                        std::max(layer.extent.width, layer.extent.height));
+    const Rect pixels{0, 0, layer.extent.width, layer.extent.height};
+    const Rect touched =
+        matrix.map(pixels.grown(1)).roundedOut().intersected(step.scissor).intersected(part);
+    if (touched.empty()) {
+        return;
+    }
+    cairo_surface_t* screen = cairo_get_target(cr);
+    cairo_surface_flush(screen);
+    resampleOver(layer.image, matrix, touched, canvas.pixels, canvas.stride);
+    cairo_surface_mark_dirty_rectangle(screen, static_cast<int>(touched.x),
+                                       static_cast<int>(touched.y), static_cast<int>(touched.width),
+                                       static_cast<int>(touched.height));
 }
 
 void endGroup(cairo_t* cr, const PaintStep& step) {
@@ -158,7 +357,11 @@ void compose(const Canvas& canvas, const Rect& part, const DisplayList& list, Co
         const Rect touched = step.area.intersected(part);
         switch (step.kind) {
         case Kind::Picture:
-            if (!touched.empty()) {
+            if (Run run = drawnStraight(step) ? layerFrom(list, index) : Run{};
+                run.steps.size() > 1) {
+                index = run.steps.back();
+                paintLayer(cr, canvas, part, list, std::move(run));
+            } else if (!touched.empty()) {
                 paintPicture(cr, canvas, step, touched);
             }
             break;

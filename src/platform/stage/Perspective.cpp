@@ -254,6 +254,16 @@ void resampleOver(const Image& image, const Matrix& matrix, const Rect& part, st
         });
 }
 
+void drawOver(const Image& image, int x, int y, Image& target) {
+    for (int row = 0; row < image.height; ++row) {
+        const Pixel* in = image.pixels.data() + static_cast<std::ptrdiff_t>(row) * image.width;
+        Pixel* out = target.pixels.data() + static_cast<std::ptrdiff_t>(y + row) * target.width + x;
+        for (int column = 0; column < image.width; ++column) {
+            out[column] = over(out[column], in[column]);
+        }
+    }
+}
+
 Image inPerspective(const Image& image, const Matrix& matrix, const Rect& part) {
     const Matrix back = matrix.inverse() * Matrix::translation(part.x + 0.5, part.y + 0.5);
     Image seen(static_cast<int>(part.width), static_cast<int>(part.height));

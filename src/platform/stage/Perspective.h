@@ -16,4 +16,7 @@ void resample(const Image& image, const Matrix& matrix, const Rect& part, Image&
 void resampleOver(const Image& image, const Matrix& matrix, const Rect& part, std::uint32_t* pixels,
                   int stride);
 
+/// Draws `image` over `target` with its corner at (`x`, `y`), where it must fit, as Cairo would.
+void drawOver(const Image& image, int x, int y, Image& target);
+
 } // namespace dudezaru

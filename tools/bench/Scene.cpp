@@ -40,7 +40,8 @@ double percentile(std::vector<double> costs, double part) {
 
 /// The rest of the frame passes as it does in the window: the drawing ahead gets it, and the next
 /// frame starts on a processor that did other things meanwhile. Frames drawn back to back would
-/// find the pictures and the screen still in its caches, and cost half or less of what a player pays.
+/// find the pictures and the screen still in its caches, and cost half or less of what a player
+/// pays.
 void restOfFrame(double frameCost) {
     std::this_thread::sleep_for(kDisplayFrame - Millis(frameCost));
 }

@@ -53,15 +53,25 @@ void paintImage(cairo_t* cr, const Image& image, const Matrix& matrix, const Rec
     cairo_restore(cr);
 }
 
+/// True if `step` is drawn by our own filter straight onto the screen, as nothing lies between.
+bool drawnStraight(const PaintStep& step) {
+    return step.kind == Kind::Picture && step.raster && filteredQuickly(step) && step.depth == 0 &&
+           step.alpha >= 1;
+}
+
+/// Filters `image` straight onto the `part` of the screen behind `cr`, past Cairo.
+void paintStraight(cairo_t* cr, const Canvas& canvas, const Image& image, const Matrix& matrix,
+                   const Rect& part) {
+    cairo_surface_t* screen = cairo_get_target(cr);
+    cairo_surface_flush(screen);
+    resampleOver(image, matrix, part, canvas.pixels, canvas.stride);
+    cairo_surface_mark_dirty_rectangle(screen, static_cast<int>(part.x), static_cast<int>(part.y),
+                                       static_cast<int>(part.width), static_cast<int>(part.height));
+}
+
 void paintPicture(cairo_t* cr, const Canvas& canvas, const PaintStep& step, const Rect& part) {
-    if (filteredQuickly(step) && step.depth == 0 && step.alpha >= 1) {
-        // Straight onto the screen, as nothing lies between.
-        cairo_surface_t* screen = cairo_get_target(cr);
-        cairo_surface_flush(screen);
-        resampleOver(step.raster->image, step.rasterMatrix, part, canvas.pixels, canvas.stride);
-        cairo_surface_mark_dirty_rectangle(screen, static_cast<int>(part.x),
-                                           static_cast<int>(part.y), static_cast<int>(part.width),
-                                           static_cast<int>(part.height));
+    if (drawnStraight(step)) {
+        paintStraight(cr, canvas, step.raster->image, step.rasterMatrix, part);
     } else if (filteredQuickly(step)) {
         // Kept from one picture to the next, so that its memory is seldom new.
         thread_local Image seen;
@@ -73,12 +83,6 @@ void paintPicture(cairo_t* cr, const Canvas& canvas, const PaintStep& step, cons
         paintImage(cr, inPerspective(step.raster->image, step.rasterMatrix, part),
                    Matrix::translation(part.x, part.y), part, step.alpha);
     }
-}
-
-/// True if `step` is drawn by our own filter straight onto the screen.
-bool drawnStraight(const PaintStep& step) {
-    return step.kind == Kind::Picture && step.raster && filteredQuickly(step) && step.depth == 0 &&
-           step.alpha >= 1;
 }
 
 /// From the pixels of the step's raster to the screen's, before `place` rounds it.
@@ -259,12 +263,7 @@ void paintLayer(cairo_t* cr, const Canvas& canvas, const Rect& part, const Displ
     if (touched.empty()) {
         return;
     }
-    cairo_surface_t* screen = cairo_get_target(cr);
-    cairo_surface_flush(screen);
-    resampleOver(layer.image, matrix, touched, canvas.pixels, canvas.stride);
-    cairo_surface_mark_dirty_rectangle(screen, static_cast<int>(touched.x),
-                                       static_cast<int>(touched.y), static_cast<int>(touched.width),
-                                       static_cast<int>(touched.height));
+    paintStraight(cr, canvas, layer.image, matrix, touched);
 }
 
 void endGroup(cairo_t* cr, const PaintStep& step) {

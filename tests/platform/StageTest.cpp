@@ -34,6 +34,31 @@ struct OnStage : testing::Test {
     Color colorAt(Point point) {
         return stage.capture({point.x, point.y, 1, 1}).at(0, 0) & 0xFFFFFFU;
     }
+    /// The most that a channel of `drawn` lies beyond those of the exact pixel and its neighbours
+    /// in `region`: a part filtered twice is a little softer, but in its place and of its colours.
+    int mostOffExactly(const Image& drawn, const Rect& region) {
+        const Image exact = stage.capture(stage.view());
+        int most = 0;
+        for (auto y = static_cast<int>(region.y); y < static_cast<int>(region.bottom()); ++y) {
+            for (auto x = static_cast<int>(region.x); x < static_cast<int>(region.right()); ++x) {
+                for (unsigned shift = 0; shift < 24; shift += 8) {
+                    const auto channel = [shift](std::uint32_t pixel) {
+                        return static_cast<int>(pixel >> shift & 0xFFU);
+                    };
+                    int low = 255;
+                    int high = 0;
+                    for (int near = 0; near < 9; ++near) {
+                        const int seen = channel(exact.at(x + near % 3 - 1, y + near / 3 - 1));
+                        low = std::min(low, seen);
+                        high = std::max(high, seen);
+                    }
+                    const int sample = channel(drawn.at(x, y));
+                    most = std::max({most, low - sample, sample - high});
+                }
+            }
+        }
+        return most;
+    }
 
     TemporaryFolder folder;
     Scheduler scheduler;
@@ -324,31 +349,7 @@ TEST_F(OnStage, AFigureWhosePartsTurnTogetherIsDrawnAlikeWhileItTurnsAndExactlyO
     Image pixels(640, 960);
     Painter painter(stage, Canvas::over(pixels));
     painter.paint();
-    // The most that a channel lies beyond those of the exact pixel and its neighbours: a part
-    // filtered twice is a little softer, but in its place and of its colours.
-    const auto mostOff = [&] {
-        const Image exact = stage.capture(stage.view());
-        int most = 0;
-        for (int y = 260; y < 600; ++y) {
-            for (int x = 140; x < 480; ++x) {
-                for (unsigned shift = 0; shift < 24; shift += 8) {
-                    const auto channel = [shift](std::uint32_t pixel) {
-                        return static_cast<int>(pixel >> shift & 0xFFU);
-                    };
-                    int low = 255;
-                    int high = 0;
-                    for (int near = 0; near < 9; ++near) {
-                        const int seen = channel(exact.at(x + near % 3 - 1, y + near / 3 - 1));
-                        low = std::min(low, seen);
-                        high = std::max(high, seen);
-                    }
-                    const int drawn = channel(pixels.at(x, y));
-                    most = std::max({most, low - drawn, drawn - high});
-                }
-            }
-        }
-        return most;
-    };
+    const auto mostOff = [&] { return mostOffExactly(pixels, {140, 260, 340, 340}); };
 
     for (int frame = 1; frame <= 24; ++frame) {
         pet.setRotation(frame * 2.3);
@@ -358,6 +359,35 @@ TEST_F(OnStage, AFigureWhosePartsTurnTogetherIsDrawnAlikeWhileItTurnsAndExactlyO
         }
         EXPECT_FALSE(painter.paint().empty());
         EXPECT_LE(mostOff(), 4) << frame;
+    }
+    std::vector<Rect> painted;
+    for (int frame = 0; frame < 10 && painted.empty(); ++frame) {
+        painted = painter.paint();
+    }
+    EXPECT_FALSE(painter.restless());
+    EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
+}
+
+TEST_F(OnStage, AnOutlineOverAFaceThatMovesOnATurningBodyStaysOverItWhereTheyMeet) {
+    // The face slides on the body in every frame, and so is no part of the body's layer; the
+    // outline drawn after it may be, as long as it leaves the face clear.
+    Clip& root = open(R"svg(<rect width="640" height="960" fill="#FC9"/>
+        <g data-name="pet" transform="translate(300.4 420.2)">
+          <g data-name="body"><ellipse rx="90" ry="110" fill="#7C4"/></g>
+          <g data-name="face"><circle r="16" fill="#FFF"/></g>
+          <g data-name="outline"><ellipse rx="90" ry="110" fill="none" stroke="#222"
+            stroke-width="5"/></g></g>)svg");
+    Clip& pet = root["pet"];
+    Image pixels(640, 960);
+    Painter painter(stage, Canvas::over(pixels));
+    painter.paint();
+    // Within the ring at first, then across it.
+    for (int frame = 1; frame <= 36; ++frame) {
+        pet.setRotation(frame * 2.3);
+        pet.setX(300.4 + frame * 0.7);
+        pet["face"].setX(frame * 3.1);
+        EXPECT_FALSE(painter.paint().empty());
+        EXPECT_LE(mostOffExactly(pixels, {160, 260, 340, 340}), 4) << frame;
     }
     std::vector<Rect> painted;
     for (int frame = 0; frame < 10 && painted.empty(); ++frame) {

@@ -152,39 +152,85 @@ bool settled(const Raster* first, const Member& member) {
 struct Run {
     std::vector<std::size_t> steps;
     std::vector<Member> members;
+    /// The first of the steps that lie between members and are drawn after the layer, as the
+    /// members after them leave what they touch clear; none if no member lies beyond one.
+    std::optional<std::size_t> passed;
 };
 
-/// The steps from `first`, which is drawn straight, on that make up one layer: consecutive
-/// pictures drawn straight by our filter, clipped alike, that overlap those before them and lie
-/// still on the first. Steps that draw nothing, such as a group whose area is empty, lie between
-/// them unseen. Pictures far apart make no layer, nor do a few small ones around a wide clear
-/// space.
-Run layerFrom(const DisplayList& list, std::size_t first) {
+/// True if none of the pixels of `step`, nor any that its filter reaches, lie in `over`.
+bool clearOf(const PaintStep& step, const Rect& over) {
+    if (!step.area.overlaps(over)) {
+        return true;
+    }
+    const Image& image = step.raster->image;
+    const Matrix& matrix = step.rasterMatrix;
+    const Rect inPixels = matrix.inverse().map(over).grown(1).roundedOut().intersected(
+        {0, 0, static_cast<double>(image.width), static_cast<double>(image.height)});
+    // A pixel reaches the samples within a pixel of it, and a sample lies in the middle of its
+    // pixel on the screen.
+    const Rect reached{over.x - std::abs(matrix.a) - std::abs(matrix.c) - 0.5,
+                       over.y - std::abs(matrix.b) - std::abs(matrix.d) - 0.5,
+                       over.width + 2 * (std::abs(matrix.a) + std::abs(matrix.c) + 0.5),
+                       over.height + 2 * (std::abs(matrix.b) + std::abs(matrix.d) + 0.5)};
+    for (auto y = static_cast<int>(inPixels.y); y < static_cast<int>(inPixels.bottom()); ++y) {
+        const auto row = image.pixels.begin() + std::ptrdiff_t{y} * image.width;
+        for (auto x = static_cast<int>(inPixels.x); x < static_cast<int>(inPixels.right()); ++x) {
+            const Point middle{x + 0.5, y + 0.5};
+            if (row[x] != 0 && reached.contains(matrix.map(middle))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// The steps from `first`, which is drawn straight, on that make up one layer: pictures drawn
+/// straight by our filter, clipped alike, that overlap those before them and lie still on the
+/// first. Steps that draw nothing, such as a group whose area is empty, and those in `ahead`,
+/// already drawn, lie between them unseen. A few other steps, such as a face that moves on the
+/// body, may lie between members too, if the members after them leave what they touch clear: those
+/// are drawn after the layer, over the same pixels as before. Pictures far apart make no layer, nor
+/// do a few small ones around a wide clear space.
+Run layerFrom(const DisplayList& list, std::size_t first, const std::vector<bool>& ahead) {
+    // Enough for a face of many parts between a body and its outline.
+    constexpr std::size_t kMostPassed = 16;
     const PaintStep& head = list[first];
     const Matrix toFirst = exactly(head).inverse();
-    Run run{{first}, {memberOf(toFirst, head)}};
+    Run run{{first}, {memberOf(toFirst, head)}, {}};
     Rect area = head.area;
     double pixels = head.area.area();
+    // Where the steps passed lie.
+    std::vector<Rect> passed;
+    std::size_t stepsPassed = 0;
     for (std::size_t next = first + 1; next < list.size(); ++next) {
         const PaintStep& step = list[next];
-        if (step.area.empty() && (step.kind == Kind::Picture || step.kind == Kind::BeginGroup)) {
-            next = step.kind == Kind::BeginGroup ? step.end : next;
+        const bool group = step.kind == Kind::BeginGroup;
+        if (ahead[next] || (step.area.empty() && (step.kind == Kind::Picture || group))) {
+            next = group ? step.end : next;
             continue;
         }
         // The layer is to filter fewer pixels than its pictures would one by one.
         const Rect grown = area.united(step.area);
-        if (!drawnStraight(step) || step.scissor != head.scissor || !step.area.overlaps(area) ||
-            grown.area() > pixels + step.area.area()) {
+        const bool joins = drawnStraight(step) && step.scissor == head.scissor &&
+                           step.area.overlaps(area) && grown.area() <= pixels + step.area.area() &&
+                           std::all_of(passed.begin(), passed.end(),
+                                       [&](const Rect& over) { return clearOf(step, over); });
+        if (Member member = joins ? memberOf(toFirst, step) : Member{};
+            joins && settled(head.raster.get(), member)) {
+            area = grown;
+            pixels += step.area.area();
+            if (!passed.empty() && !run.passed) {
+                run.passed = run.steps.back() + 1;
+            }
+            run.steps.push_back(next);
+            run.members.push_back(std::move(member));
+            continue;
+        }
+        if ((step.kind != Kind::Picture && !group) || ++stepsPassed > kMostPassed) {
             break;
         }
-        Member member = memberOf(toFirst, step);
-        if (!settled(head.raster.get(), member)) {
-            break;
-        }
-        area = grown;
-        pixels += step.area.area();
-        run.steps.push_back(next);
-        run.members.push_back(std::move(member));
+        passed.push_back(step.area);
+        next = group ? step.end : next;
     }
     return run;
 }
@@ -351,14 +397,26 @@ void compose(const Canvas& canvas, const Rect& part, const DisplayList& list, Co
         cairo_paint(cr);
     }
     const auto first = std::max<std::ptrdiff_t>(list.rend() - cover - 1, 0);
+    // Pictures drawn with a layer beneath the steps that lay between them and it.
+    std::vector<bool> ahead(list.size());
     for (auto index = static_cast<std::size_t>(first); index < list.size(); ++index) {
         const PaintStep& step = list[index];
         const Rect touched = step.area.intersected(part);
         switch (step.kind) {
         case Kind::Picture:
-            if (Run run = drawnStraight(step) ? layerFrom(list, index) : Run{};
+            if (ahead[index]) {
+                break;
+            }
+            if (Run run = drawnStraight(step) ? layerFrom(list, index, ahead) : Run{};
                 run.steps.size() > 1) {
-                index = run.steps.back();
+                if (run.passed) {
+                    for (const std::size_t member : run.steps) {
+                        ahead[member] = true;
+                    }
+                    index = *run.passed - 1;
+                } else {
+                    index = run.steps.back();
+                }
                 paintLayer(cr, canvas, part, list, std::move(run));
             } else if (!touched.empty()) {
                 paintPicture(cr, canvas, step, touched);

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -164,21 +166,40 @@ bool clearOf(const PaintStep& step, const Rect& over) {
     }
     const Image& image = step.raster->image;
     const Matrix& matrix = step.rasterMatrix;
-    const Rect inPixels = matrix.inverse().map(over).grown(1).roundedOut().intersected(
-        {0, 0, static_cast<double>(image.width), static_cast<double>(image.height)});
     // A pixel reaches the samples within a pixel of it, and a sample lies in the middle of its
     // pixel on the screen.
-    const Rect reached{over.x - std::abs(matrix.a) - std::abs(matrix.c) - 0.5,
-                       over.y - std::abs(matrix.b) - std::abs(matrix.d) - 0.5,
-                       over.width + 2 * (std::abs(matrix.a) + std::abs(matrix.c) + 0.5),
-                       over.height + 2 * (std::abs(matrix.b) + std::abs(matrix.d) + 0.5)};
-    for (auto y = static_cast<int>(inPixels.y); y < static_cast<int>(inPixels.bottom()); ++y) {
+    const Rect reached = over.grown(
+        std::max(std::abs(matrix.a) + std::abs(matrix.c), std::abs(matrix.b) + std::abs(matrix.d)) +
+        0.5);
+    // Along a row of the image, the pixels whose middles fall between `low` and `high` on one
+    // axis of the screen, which lies `start` and then `pace` further for each pixel.
+    const auto between = [](double start, double pace, double low, double high, double& from,
+                            double& to) {
+        if (pace == 0) {
+            to = start > low && start < high ? to : from;
+            return;
+        }
+        const double one = (low - start) / pace;
+        const double other = (high - start) / pace;
+        from = std::max(from, std::floor(std::min(one, other) - 0.5));
+        to = std::min(to, std::ceil(std::max(one, other) - 0.5) + 1);
+    };
+    const auto width = static_cast<double>(image.width);
+    for (int y = 0; y < image.height; ++y) {
+        const double middle = y + 0.5;
+        double from = 0;
+        double to = width;
+        between(matrix.c * middle + matrix.tx, matrix.a, reached.x, reached.right(), from, to);
+        between(matrix.d * middle + matrix.ty, matrix.b, reached.y, reached.bottom(), from, to);
+        if (from >= to) {
+            continue;
+        }
+        // Without a branch for each pixel, as most rows are clear.
         const auto row = image.pixels.begin() + std::ptrdiff_t{y} * image.width;
-        for (auto x = static_cast<int>(inPixels.x); x < static_cast<int>(inPixels.right()); ++x) {
-            const Point middle{x + 0.5, y + 0.5};
-            if (row[x] != 0 && reached.contains(matrix.map(middle))) {
-                return false;
-            }
+        if (std::reduce(row + static_cast<std::ptrdiff_t>(from),
+                        row + static_cast<std::ptrdiff_t>(to), std::uint32_t{0},
+                        std::bit_or<>()) != 0) {
+            return false;
         }
     }
     return true;
@@ -211,12 +232,12 @@ Run layerFrom(const DisplayList& list, std::size_t first, const std::vector<bool
         }
         // The layer is to filter fewer pixels than its pictures would one by one.
         const Rect grown = area.united(step.area);
-        const bool joins = drawnStraight(step) && step.scissor == head.scissor &&
-                           step.area.overlaps(area) && grown.area() <= pixels + step.area.area() &&
-                           std::all_of(passed.begin(), passed.end(),
-                                       [&](const Rect& over) { return clearOf(step, over); });
-        if (Member member = joins ? memberOf(toFirst, step) : Member{};
-            joins && settled(head.raster.get(), member)) {
+        const bool fits = drawnStraight(step) && step.scissor == head.scissor &&
+                          step.area.overlaps(area) && grown.area() <= pixels + step.area.area();
+        if (Member member = fits ? memberOf(toFirst, step) : Member{};
+            fits && settled(head.raster.get(), member) &&
+            std::all_of(passed.begin(), passed.end(),
+                        [&](const Rect& over) { return clearOf(step, over); })) {
             area = grown;
             pixels += step.area.area();
             if (!passed.empty() && !run.passed) {

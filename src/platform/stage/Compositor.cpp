@@ -159,18 +159,45 @@ struct Run {
     std::optional<std::size_t> passed;
 };
 
-/// True if none of the pixels of `step`, nor any that its filter reaches, lie in `over`.
-bool clearOf(const PaintStep& step, const Rect& over) {
+/// How far, along either axis of where `matrix` maps to, a pixel reaches that the filter samples
+/// within a pixel of it; a sample lies in the middle of its pixel.
+double reachOf(const Matrix& matrix) {
+    return std::max(std::abs(matrix.a) + std::abs(matrix.c),
+                    std::abs(matrix.b) + std::abs(matrix.d)) +
+           0.5;
+}
+
+/// True if any pixel of `image` lies within `margin` of `at`, in its pixels.
+bool drawnNear(const Image& image, Point at, double margin) {
+    const auto from = [](double value, int size) {
+        return std::clamp(static_cast<int>(std::floor(value)), 0, size);
+    };
+    const int left = from(at.x - margin, image.width);
+    const int right = from(at.x + margin + 1, image.width);
+    for (int y = from(at.y - margin, image.height); y < from(at.y + margin + 1, image.height);
+         ++y) {
+        const auto row = image.pixels.begin() + std::ptrdiff_t{y} * image.width;
+        if (std::any_of(row + left, row + right, [](std::uint32_t pixel) { return pixel != 0; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// True if none of the pixels of `step`, nor any that its filter reaches, lie where `passed`
+/// draws: within its area, and near its own pixels if it is a picture.
+bool clearOf(const PaintStep& step, const PaintStep& passed) {
+    const Rect& over = passed.area;
     if (!step.area.overlaps(over)) {
         return true;
     }
     const Image& image = step.raster->image;
     const Matrix& matrix = step.rasterMatrix;
-    // A pixel reaches the samples within a pixel of it, and a sample lies in the middle of its
-    // pixel on the screen.
-    const Rect reached = over.grown(
-        std::max(std::abs(matrix.a) + std::abs(matrix.c), std::abs(matrix.b) + std::abs(matrix.d)) +
-        0.5);
+    const Rect reached = over.grown(reachOf(matrix));
+    const bool picture = passed.kind == Kind::Picture && passed.raster;
+    const Matrix toPassed = picture ? passed.rasterMatrix.inverse() * matrix : Matrix{};
+    const double margin = picture ? reachOf(toPassed) + 1 : 0;
+    int budget = 1024;
     // Along a row of the image, the pixels whose middles fall between `low` and `high` on one
     // axis of the screen, which lies `start` and then `pace` further for each pixel.
     const auto between = [](double start, double pace, double low, double high, double& from,
@@ -185,7 +212,9 @@ bool clearOf(const PaintStep& step, const Rect& over) {
         to = std::min(to, std::ceil(std::max(one, other) - 0.5) + 1);
     };
     const auto width = static_cast<double>(image.width);
-    for (int y = 0; y < image.height; ++y) {
+    const Rect rows = matrix.inverse().map(reached).roundedOut().intersected(
+        {0, 0, width, static_cast<double>(image.height)});
+    for (auto y = static_cast<int>(rows.y); y < static_cast<int>(rows.bottom()); ++y) {
         const double middle = y + 0.5;
         double from = 0;
         double to = width;
@@ -196,10 +225,23 @@ bool clearOf(const PaintStep& step, const Rect& over) {
         }
         // Without a branch for each pixel, as most rows are clear.
         const auto row = image.pixels.begin() + std::ptrdiff_t{y} * image.width;
-        if (std::reduce(row + static_cast<std::ptrdiff_t>(from),
-                        row + static_cast<std::ptrdiff_t>(to), std::uint32_t{0},
-                        std::bit_or<>()) != 0) {
+        const auto first = row + static_cast<std::ptrdiff_t>(from);
+        const auto last = row + static_cast<std::ptrdiff_t>(to);
+        if (std::reduce(first, last, std::uint32_t{0}, std::bit_or<>()) == 0) {
+            continue;
+        }
+        if (!picture) {
             return false;
+        }
+        for (auto pixel = first; pixel != last; ++pixel) {
+            if (*pixel == 0) {
+                continue;
+            }
+            // Where many pixels would have to be looked at, they are taken to meet.
+            const Point at{static_cast<double>(pixel - row) + 0.5, middle};
+            if (--budget < 0 || drawnNear(passed.raster->image, toPassed.map(at), margin)) {
+                return false;
+            }
         }
     }
     return true;
@@ -220,8 +262,7 @@ Run layerFrom(const DisplayList& list, std::size_t first, const std::vector<bool
     Run run{{first}, {memberOf(toFirst, head)}, {}};
     Rect area = head.area;
     double pixels = head.area.area();
-    // Where the steps passed lie.
-    std::vector<Rect> passed;
+    std::vector<const PaintStep*> passed;
     std::size_t stepsPassed = 0;
     for (std::size_t next = first + 1; next < list.size(); ++next) {
         const PaintStep& step = list[next];
@@ -237,7 +278,7 @@ Run layerFrom(const DisplayList& list, std::size_t first, const std::vector<bool
         if (Member member = fits ? memberOf(toFirst, step) : Member{};
             fits && settled(head.raster.get(), member) &&
             std::all_of(passed.begin(), passed.end(),
-                        [&](const Rect& over) { return clearOf(step, over); })) {
+                        [&](const PaintStep* over) { return clearOf(step, *over); })) {
             area = grown;
             pixels += step.area.area();
             if (!passed.empty() && !run.passed) {
@@ -250,7 +291,7 @@ Run layerFrom(const DisplayList& list, std::size_t first, const std::vector<bool
         if ((step.kind != Kind::Picture && !group) || ++stepsPassed > kMostPassed) {
             break;
         }
-        passed.push_back(step.area);
+        passed.push_back(&step);
         next = group ? step.end : next;
     }
     return run;

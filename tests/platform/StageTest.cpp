@@ -2,9 +2,12 @@
 #include "platform/Folders.h"
 #include "platform/stage/ClipWalk.h"
 #include "platform/stage/Painter.h"
+#include "platform/stage/RasterCache.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
+#include <mutex>
+#include <thread>
 
 namespace dudezaru {
 namespace {
@@ -365,6 +368,30 @@ TEST_F(OnStage, AFigureWhosePartsTurnTogetherIsDrawnAlikeWhileItTurnsAndExactlyO
     }
     EXPECT_FALSE(painter.restless());
     EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
+}
+
+TEST_F(OnStage, PicturesDrawnAheadAreReadiedForTouchesOnTheOtherThread) {
+    // Readying a large picture for touches takes a frame or more; the first touch on a room or a
+    // page must not wait for it.
+    struct Readied final : Picture {
+        Rect bounds() const override { return {0, 0, 10, 10}; }
+        void draw(cairo_t* /*cr*/, Color /*current*/) const override {}
+        void prepareContains() const override {
+            const std::lock_guard lock(mutex);
+            threads.push_back(std::this_thread::get_id());
+        }
+        mutable std::mutex mutex;
+        mutable std::vector<std::thread::id> threads;
+    };
+    const auto picture = std::make_shared<const Readied>();
+    RasterCache cache({0, 0, 640, 960}, 1);
+    cache.prepare({PaintStep{.picture = picture}});
+    while (cache.preparing()) {
+        std::this_thread::yield();
+    }
+    const std::lock_guard lock(picture->mutex);
+    ASSERT_EQ(picture->threads.size(), 1);
+    EXPECT_NE(picture->threads[0], std::this_thread::get_id());
 }
 
 TEST_F(OnStage, TheCacheKeepsItsBoundAndFreesReleasedArt) {

@@ -270,6 +270,30 @@ TEST_F(OnStage, ThePainterRepaintsOnlyWhatChangedAndEndsUpExact) {
     EXPECT_THAT(painter.paint(), IsEmpty());
 }
 
+TEST_F(OnStage, WhatChangesUnderAFadingVeilIsPaintedExactly) {
+    Clip& root = open(R"svg(<rect width="640" height="960" fill="#FC9"/>
+        <g data-name="ball" transform="translate(100 100)"><circle r="30" fill="#F00"/></g>
+        <g data-name="veil"><rect x="-9" y="-9" width="700" height="999" fill="#FFF"/></g>
+        <g data-name="dot" transform="translate(300 500)" data-hidden=""><circle r="9"/></g>)svg");
+    Image pixels(640, 960);
+    Painter painter(stage, Canvas::over(pixels));
+    painter.paint();
+    Clip& ball = root["ball"];
+    Clip& veil = root["veil"];
+    for (int frame = 1; frame <= 12; ++frame) {
+        veil.setAlpha(1 - frame / 13.0);
+        // The ball moves on whole pixels, and so is drawn as at rest; halfway it holds still while
+        // only the veil fades, and the dot over the veil shows for a while.
+        ball.setX(frame < 5 || frame > 8 ? 100 + frame * 3 : ball.x());
+        root["dot"].setVisible(frame == 9 || frame == 10);
+        EXPECT_FALSE(painter.paint().empty());
+        EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels) << frame;
+    }
+    veil.hide();
+    painter.paint();
+    EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
+}
+
 TEST_F(OnStage, ATurningPictureIsDrawnAlikeWhileItTurnsAndExactlyOnceItRests) {
     Clip& root = open(R"svg(<rect width="640" height="960" fill="#FC9"/>
         <g data-name="card" transform="translate(200 300)">

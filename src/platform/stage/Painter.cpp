@@ -155,8 +155,9 @@ std::vector<Rect> Painter::paintVeiled(std::size_t veil, const Damage& damage,
     const Rect screen = canvas_.rect();
     std::vector<Rect> below = damage.parts();
     if (!beneath_) {
-        // The veil's own raster stands in for a picture: only its pixels are used.
-        beneath_ = std::make_shared<Raster>(*shown_[veil].raster);
+        // The raster of a single pixel, which then takes the screen's pixels.
+        beneath_ = std::make_shared<Raster>(*pictureOf(Image(1, 1), {0, 0, 1, 1}), Rect{0, 0, 1, 1},
+                                            Point{1, 1}, 0);
         beneath_->image = Image(canvas_.width, canvas_.height);
         beneath_->area = beneath_->part = beneath_->solid = screen;
         beneath_->scale = {1, 1};

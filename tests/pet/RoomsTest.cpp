@@ -51,6 +51,32 @@ TEST_F(TheRooms, OfferTheNamingEvenWhenTheGreetingWasCutShort) {
     player.until([&] { return player.sees("popUpNome"); }, 7s);
 }
 
+TEST_F(TheRooms, DrawAheadWhatTheShelfOfTheNextRoomWillShow) {
+    // The first frame of a room draws all that was not drawn ahead, and stalls on it.
+    Value stock = Value::List(17, -1);
+    stock.element(4) = 2;
+    stock.element(7) = 1;
+    const std::vector<std::pair<Value, std::string>> cases{{stock, "medicina"},
+                                                           {Value::List(17, -1), "nienteMedicina"}};
+    for (const auto& [medicines, shown] : cases) {
+        open({{"medicinaQt", medicines}});
+        std::vector<std::pair<std::string, int>> ahead;
+        ScopedConnection seen;
+        seen = player.platform().stage.preloadWanted.connect(
+            [&](const Clip& clip, int first, int) { ahead.emplace_back(clip.path(), first); });
+        swipe(Direction::Left);
+        seen.disconnect();
+        swipe(Direction::Left);
+        ASSERT_EQ(room(), Room::Bathroom);
+        ASSERT_TRUE(player.sees(shown));
+        EXPECT_THAT(ahead, testing::Contains(std::pair{shown, player.clip(shown).frame()}));
+        if (shown == "medicina") {
+            EXPECT_EQ(player.clip(shown).frame(), 4);
+            EXPECT_THAT(ahead, testing::Contains(testing::Key("interfacciaMedicina")));
+        }
+    }
+}
+
 TEST_F(TheRooms, ShowTheirHintsUntilAllFiveHaveBeenLeft) {
     open();
     EXPECT_FALSE(player.sees("_tutorial"));

@@ -2,9 +2,12 @@
 #include "platform/Folders.h"
 #include "platform/stage/ClipWalk.h"
 #include "platform/stage/Painter.h"
+#include "platform/stage/RasterCache.h"
 
 #include <fstream>
 #include <gmock/gmock.h>
+#include <mutex>
+#include <thread>
 
 namespace dudezaru {
 namespace {
@@ -292,6 +295,30 @@ TEST_F(OnStage, ThePainterRepaintsOnlyWhatChangedAndEndsUpExact) {
     EXPECT_THAT(painter.paint(), IsEmpty());
 }
 
+TEST_F(OnStage, WhatChangesUnderAFadingVeilIsPaintedExactly) {
+    Clip& root = open(R"svg(<rect width="640" height="960" fill="#FC9"/>
+        <g data-name="ball" transform="translate(100 100)"><circle r="30" fill="#F00"/></g>
+        <g data-name="veil"><rect x="-9" y="-9" width="700" height="999" fill="#FFF"/></g>
+        <g data-name="dot" transform="translate(300 500)" data-hidden=""><circle r="9"/></g>)svg");
+    Image pixels(640, 960);
+    Painter painter(stage, Canvas::over(pixels));
+    painter.paint();
+    Clip& ball = root["ball"];
+    Clip& veil = root["veil"];
+    for (int frame = 1; frame <= 12; ++frame) {
+        veil.setAlpha(1 - frame / 13.0);
+        // The ball moves on whole pixels, and so is drawn as at rest; halfway it holds still while
+        // only the veil fades, and the dot over the veil shows for a while.
+        ball.setX(frame < 5 || frame > 8 ? 100 + frame * 3 : ball.x());
+        root["dot"].setVisible(frame == 9 || frame == 10);
+        EXPECT_FALSE(painter.paint().empty());
+        EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels) << frame;
+    }
+    veil.hide();
+    painter.paint();
+    EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
+}
+
 TEST_F(OnStage, ATurningPictureIsDrawnAlikeWhileItTurnsAndExactlyOnceItRests) {
     Clip& root = open(R"svg(<rect width="640" height="960" fill="#FC9"/>
         <g data-name="card" transform="translate(200 300)">
@@ -366,6 +393,30 @@ TEST_F(OnStage, AFigureWhosePartsTurnTogetherIsDrawnAlikeWhileItTurnsAndExactlyO
     }
     EXPECT_FALSE(painter.restless());
     EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
+}
+
+TEST_F(OnStage, PicturesDrawnAheadAreReadiedForTouchesOnTheOtherThread) {
+    // Readying a large picture for touches takes a frame or more; the first touch on a room or a
+    // page must not wait for it.
+    struct Readied final : Picture {
+        Rect bounds() const override { return {0, 0, 10, 10}; }
+        void draw(cairo_t* /*cr*/, Color /*current*/) const override {}
+        void prepareContains() const override {
+            const std::lock_guard lock(mutex);
+            threads.push_back(std::this_thread::get_id());
+        }
+        mutable std::mutex mutex;
+        mutable std::vector<std::thread::id> threads;
+    };
+    const auto picture = std::make_shared<const Readied>();
+    RasterCache cache({0, 0, 640, 960}, 1);
+    cache.prepare({PaintStep{.picture = picture}});
+    while (cache.preparing()) {
+        std::this_thread::yield();
+    }
+    const std::lock_guard lock(picture->mutex);
+    ASSERT_EQ(picture->threads.size(), 1);
+    EXPECT_NE(picture->threads[0], std::this_thread::get_id());
 }
 
 TEST_F(OnStage, AnOutlineOverAFaceThatMovesOnATurningBodyStaysOverItWhereTheyMeet) {

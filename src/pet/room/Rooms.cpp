@@ -69,6 +69,7 @@ void Rooms::preload(Room room) {
             game_.root[furniture.name].preload(1, 1);
         }
     }
+    preloading(room);
 }
 
 void Rooms::placeProps(Room room) {

@@ -23,6 +23,8 @@ public:
 
     /// Fires at the end of each layout, for the features to show or hide their own things.
     Signal<Room> laidOut;
+    /// Fires as a room's pictures are drawn ahead, for the features to add what they will show.
+    Signal<Room> preloading;
 
 private:
     void placeProps(Room room);

@@ -21,6 +21,18 @@ StockSelector::StockSelector(const GameContext& game, Rooms& rooms, const Shelf&
             step(shelf_.count, 1);
         }
     });
+    // What the layout will show: the first item in stock with its arrows, or the sign.
+    rooms.preloading.connect([this](Room room) {
+        if (room != shelf_.room) {
+            return;
+        }
+        if (const auto first = nextInStock(shelf_.count, 1)) {
+            item_.preload(*first, *first);
+            selector_.preload();
+        } else {
+            game_.root[shelf_.sign].preload();
+        }
+    });
 }
 
 void StockSelector::useOne() {

@@ -1,6 +1,7 @@
 #include "platform/stage/Painter.h"
 
 #include "platform/stage/ClipWalk.h"
+#include "platform/stage/Raster.h"
 #include "platform/stage/Stage.h"
 
 #include <algorithm>
@@ -32,6 +33,24 @@ void placeVisible(DisplayList& list, const Rect& screen, auto rasterFor, auto pl
         }
     }
     measureGroups(list);
+}
+
+/// True if `step` could veil the whole screen and let all beneath it show through.
+bool veils(const PaintStep& step, const Rect& screen) {
+    return step.kind == PaintStep::Kind::Picture && step.depth == 0 && step.alpha < 1 &&
+           step.area.covers(screen) && step.rasterMatrix.upright() && !filteredQuickly(step);
+}
+
+/// The topmost step that shows, if it veils the screen.
+std::optional<std::size_t> veilOf(const DisplayList& list, const Rect& screen) {
+    for (std::size_t index = list.size(); index-- > 0;) {
+        if (!list[index].area.empty()) {
+            return list[index].raster && veils(list[index], screen)
+                       ? std::optional<std::size_t>(index)
+                       : std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 bool sameSize(const Matrix& one, const Matrix& other) {
@@ -117,16 +136,56 @@ std::vector<Rect> Painter::paint() {
     }
     cache_.takePrepared();
     DisplayList list = ClipWalk::display(stage_.root(), toPixels(), canvas_.rect());
-    resolve(list, damage);
+    Damage veiling;
+    const auto veil = resolve(list, damage, veiling);
     shown_ = std::move(list);
     cache_.tidy();
+    if (veil) {
+        return paintVeiled(*veil, damage, veiling);
+    }
+    beneath_.reset();
     for (const Rect& part : damage.parts()) {
         compose(canvas_, part, shown_, stage_.color());
     }
     return damage.parts();
 }
 
-void Painter::resolve(DisplayList& list, Damage& damage) {
+std::vector<Rect> Painter::paintVeiled(std::size_t veil, const Damage& damage,
+                                       const Damage& veiling) {
+    const Rect screen = canvas_.rect();
+    std::vector<Rect> below = damage.parts();
+    if (!beneath_) {
+        // The raster of a single pixel, which then takes the screen's pixels.
+        beneath_ = std::make_shared<Raster>(*pictureOf(Image(1, 1), {0, 0, 1, 1}), Rect{0, 0, 1, 1},
+                                            Point{1, 1}, 0);
+        beneath_->image = Image(canvas_.width, canvas_.height);
+        beneath_->area = beneath_->part = beneath_->solid = screen;
+        beneath_->scale = {1, 1};
+        below = {screen};
+    }
+    const DisplayList under(shown_.begin(), shown_.begin() + static_cast<std::ptrdiff_t>(veil));
+    for (const Rect& part : below) {
+        compose(Canvas::over(beneath_->image), part, under, stage_.color());
+    }
+
+    PaintStep kept{.raster = beneath_};
+    kept.rasterMatrix = Matrix{};
+    kept.area = kept.solid = screen;
+    const DisplayList over{kept, shown_[veil]};
+    Damage painted;
+    for (const Rect& part : below) {
+        painted.add(part);
+    }
+    for (const Rect& part : veiling.parts()) {
+        painted.add(part);
+    }
+    for (const Rect& part : painted.parts()) {
+        compose(canvas_, part, over, stage_.color());
+    }
+    return painted.parts();
+}
+
+std::optional<std::size_t> Painter::resolve(DisplayList& list, Damage& damage, Damage& veiling) {
     LastFrame last(shown_);
     const PaintStep* before = nullptr;
     soft_ = false;
@@ -146,14 +205,20 @@ void Painter::resolve(DisplayList& list, Damage& damage) {
         soft_ = soft_ || step.soft;
         return step.soft ? cache_.near(step) : cache_.exact(step);
     };
+    std::vector<std::pair<const PaintStep*, Rect>> changes;
     const auto placed = [&](const PaintStep& step) {
         if (before == nullptr || !sameLook(*before, step)) {
-            damage.add(step.area);
-            damage.add(before != nullptr ? before->area : Rect{});
+            changes.emplace_back(&step, step.area);
+            changes.emplace_back(&step, before != nullptr ? before->area : Rect{});
         }
     };
     placeVisible(list, canvas_.rect(), rasterFor, placed);
     last.addGone(damage);
+    const auto veil = veilOf(list, canvas_.rect());
+    for (const auto& [step, area] : changes) {
+        (veil && step == &list[*veil] ? veiling : damage).add(area);
+    }
+    return veil;
 }
 
 Image photograph(Stage& stage, const Rect& area, double scale, Color background) {

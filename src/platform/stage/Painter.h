@@ -26,7 +26,12 @@ public:
 
 private:
     Matrix toPixels() const;
-    void resolve(DisplayList& list, Damage& damage);
+    /// Places the steps and adds to `damage` what changed. If the topmost of them veils the whole
+    /// screen, it returns that one, whose own changes go to `veiling`.
+    std::optional<std::size_t> resolve(DisplayList& list, Damage& damage, Damage& veiling);
+    /// Paints a screen under a veil: what changed beneath it onto the screen kept beneath, then
+    /// that screen and the veil where either changed.
+    std::vector<Rect> paintVeiled(std::size_t veil, const Damage& damage, const Damage& veiling);
 
     Stage& stage_;
     Canvas canvas_;
@@ -40,6 +45,9 @@ private:
     /// Some picture moved of late, and is drawn finely once it has rested.
     bool settling_ = false;
     ScopedConnection preloading_;
+    /// While a translucent picture covers the whole screen, as a flash that fades, the screen
+    /// beneath it.
+    std::shared_ptr<Raster> beneath_;
 };
 
 /// The stage's `area` at `scale` pixels to the unit, all of it drawn from its vectors.

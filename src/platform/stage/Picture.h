@@ -21,6 +21,9 @@ public:
     virtual bool usesCurrentColor() const { return false; }
     /// True if something is drawn at `point`.
     virtual bool contains(Point point) const { return bounds().contains(point); }
+    /// Readies what `contains` needs, so that the first touch finds it done. It may be called
+    /// from any thread.
+    virtual void prepareContains() const {}
 
     /// The pixels `area` of the picture magnified by `scale`.
     Image rasterise(const Rect& area, Point scale, Color current) const;

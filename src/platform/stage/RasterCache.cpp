@@ -162,6 +162,8 @@ void RasterCache::work(const std::stop_token& stop) {
             if (!part.empty() && screensAt(part, scale) < kLargest) {
                 raster = std::make_shared<Raster>(*step.picture, part, scale, step.current);
             }
+            // What is drawn ahead is about to show, and may then be touched at once.
+            step.picture->prepareContains();
         } catch (const ArtError&) {
             // The game's thread meets the same fault when it draws the picture, and reports it.
         }

@@ -24,7 +24,8 @@ public:
     std::shared_ptr<const Raster> exact(const PaintStep& step);
     /// One that is good enough while the size is changing, and serves many sizes.
     std::shared_ptr<const Raster> near(const PaintStep& step);
-    /// Has the exact rasters of `steps` made on another thread.
+    /// Has the exact rasters of `steps` made on another thread, and their pictures readied for
+    /// touches.
     void prepare(DisplayList steps);
     /// Before a frame: takes in what the other thread has made.
     void takePrepared();

@@ -103,10 +103,14 @@ public:
         if (!bounds().contains(point)) {
             return false;
         }
-        if (!outline_) {
-            outline_.emplace(*this);
-        }
+        prepareContains();
         return outline_->contains(point);
+    }
+
+    void prepareContains() const override {
+        // A large picture takes a frame or more to parse and draw, so the thread that draws
+        // pictures ahead makes its outline too, and a touch that comes first waits for it here.
+        std::call_once(outlined_, [this] { outline_.emplace(*this); });
     }
 
 private:
@@ -144,6 +148,7 @@ private:
     /// Parsed for measuring and kept for the drawing that nearly always follows. Parsed documents
     /// are large, so no other is kept.
     mutable Document spare_;
+    mutable std::once_flag outlined_;
     mutable std::optional<Outline> outline_;
 };
 

@@ -197,36 +197,27 @@ bool clearOf(const PaintStep& step, const PaintStep& passed) {
     const bool picture = passed.kind == Kind::Picture && passed.raster;
     const Matrix toPassed = picture ? passed.rasterMatrix.inverse() * matrix : Matrix{};
     const double margin = picture ? reachOf(toPassed) + 1 : 0;
-    int budget = 1024;
-    // Along a row of the image, the pixels whose middles fall between `low` and `high` on one
-    // axis of the screen, which lies `start` and then `pace` further for each pixel.
-    const auto between = [](double start, double pace, double low, double high, double& from,
-                            double& to) {
-        if (pace == 0) {
-            to = start > low && start < high ? to : from;
-            return;
-        }
-        const double one = (low - start) / pace;
-        const double other = (high - start) / pace;
-        from = std::max(from, std::floor(std::min(one, other) - 0.5));
-        to = std::min(to, std::ceil(std::max(one, other) - 0.5) + 1);
-    };
-    const auto width = static_cast<double>(image.width);
+    // Beyond so many of its pixels near the passed one's, the two are taken to meet.
+    constexpr int kMostLookedAt = 1024;
+    int lookedAt = 0;
     const Rect rows = matrix.inverse().map(reached).roundedOut().intersected(
-        {0, 0, width, static_cast<double>(image.height)});
+        {0, 0, static_cast<double>(image.width), static_cast<double>(image.height)});
     for (auto y = static_cast<int>(rows.y); y < static_cast<int>(rows.bottom()); ++y) {
+        // The pixels of the row whose middles may fall in `reached`.
         const double middle = y + 0.5;
-        double from = 0;
-        double to = width;
-        between(matrix.c * middle + matrix.tx, matrix.a, reached.x, reached.right(), from, to);
-        between(matrix.d * middle + matrix.ty, matrix.b, reached.y, reached.bottom(), from, to);
+        int from = 0;
+        int to = image.width;
+        narrowTo(matrix.a * 0.5 + matrix.c * middle + matrix.tx, matrix.a, reached.x,
+                 reached.right(), 1, from, to);
+        narrowTo(matrix.b * 0.5 + matrix.d * middle + matrix.ty, matrix.b, reached.y,
+                 reached.bottom(), 1, from, to);
         if (from >= to) {
             continue;
         }
         // Without a branch for each pixel, as most rows are clear.
         const auto row = image.pixels.begin() + std::ptrdiff_t{y} * image.width;
-        const auto first = row + static_cast<std::ptrdiff_t>(from);
-        const auto last = row + static_cast<std::ptrdiff_t>(to);
+        const auto first = row + from;
+        const auto last = row + to;
         if (std::reduce(first, last, std::uint32_t{0}, std::bit_or<>()) == 0) {
             continue;
         }
@@ -237,9 +228,9 @@ bool clearOf(const PaintStep& step, const PaintStep& passed) {
             if (*pixel == 0) {
                 continue;
             }
-            // Where many pixels would have to be looked at, they are taken to meet.
             const Point at{static_cast<double>(pixel - row) + 0.5, middle};
-            if (--budget < 0 || drawnNear(passed.raster->image, toPassed.map(at), margin)) {
+            if (++lookedAt > kMostLookedAt ||
+                drawnNear(passed.raster->image, toPassed.map(at), margin)) {
                 return false;
             }
         }
@@ -254,7 +245,7 @@ bool clearOf(const PaintStep& step, const PaintStep& passed) {
 /// body, may lie between members too, if the members after them leave what they touch clear: those
 /// are drawn after the layer, over the same pixels as before. Pictures far apart make no layer, nor
 /// do a few small ones around a wide clear space.
-Run layerFrom(const DisplayList& list, std::size_t first, const std::vector<bool>& ahead) {
+Run layerFrom(std::span<const PaintStep> list, std::size_t first, const std::vector<bool>& ahead) {
     // Enough for a face of many parts between a body and its outline.
     constexpr std::size_t kMostPassed = 16;
     const PaintStep& head = list[first];
@@ -298,7 +289,7 @@ Run layerFrom(const DisplayList& list, std::size_t first, const std::vector<bool
 }
 
 /// Draws the members of a layer into it.
-Layer drawLayer(std::vector<Member> members, const DisplayList& list,
+Layer drawLayer(std::vector<Member> members, std::span<const PaintStep> list,
                 const std::vector<std::size_t>& steps) {
     Layer layer{std::move(members), {}, {}};
     std::vector<Rect> bounds;
@@ -334,7 +325,7 @@ Layer drawLayer(std::vector<Member> members, const DisplayList& list,
 }
 
 /// The layer of `run`, drawn anew only when one of its rasters, or where one lies in it, changes.
-const Layer& layerOf(const DisplayList& list, Run run) {
+const Layer& layerOf(std::span<const PaintStep> list, Run run) {
     // Those of late, the latest first: a figure makes several, as its parts that move on it part
     // its layers, and a few figures move at once.
     constexpr std::size_t kKept = 16;
@@ -358,8 +349,8 @@ const Layer& layerOf(const DisplayList& list, Run run) {
 /// Draws the pictures of `run` as one layer, filtered once onto the screen rather than once for
 /// each of them. Where they overlap along an edge the colours may differ by a level or two, and a
 /// picture with its own offset or turn is a little softer, as it is filtered twice.
-void paintLayer(cairo_t* cr, const Canvas& canvas, const Rect& part, const DisplayList& list,
-                Run run) {
+void paintLayer(cairo_t* cr, const Canvas& canvas, const Rect& part,
+                std::span<const PaintStep> list, Run run) {
     const PaintStep& step = list[run.steps.front()];
     const Layer& layer = layerOf(list, std::move(run));
     const Matrix matrix =
@@ -443,7 +434,8 @@ void measureGroups(DisplayList& list) {
     }
 }
 
-void compose(const Canvas& canvas, const Rect& part, const DisplayList& list, Color background) {
+void compose(const Canvas& canvas, const Rect& part, std::span<const PaintStep> list,
+             Color background) {
     const cairo::Surface surface(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(canvas.pixels), CAIRO_FORMAT_ARGB32, canvas.width,
         canvas.height, canvas.stride));

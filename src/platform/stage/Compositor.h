@@ -2,6 +2,8 @@
 
 #include "platform/stage/DisplayList.h"
 
+#include <span>
+
 namespace dudezaru {
 
 /// Pixels to paint on, as 0xFFRRGGBB. They belong to the caller.
@@ -26,6 +28,7 @@ bool filteredQuickly(const PaintStep& step);
 /// Gives each group the area of the steps in it.
 void measureGroups(DisplayList& list);
 /// Paints the `part` of the canvas anew, from steps that have been placed.
-void compose(const Canvas& canvas, const Rect& part, const DisplayList& list, Color background);
+void compose(const Canvas& canvas, const Rect& part, std::span<const PaintStep> list,
+             Color background);
 
 } // namespace dudezaru

@@ -163,7 +163,7 @@ std::vector<Rect> Painter::paintVeiled(std::size_t veil, const Damage& damage,
         beneath_->scale = {1, 1};
         below = {screen};
     }
-    const DisplayList under(shown_.begin(), shown_.begin() + static_cast<std::ptrdiff_t>(veil));
+    const std::span<const PaintStep> under(shown_.data(), veil);
     for (const Rect& part : below) {
         compose(Canvas::over(beneath_->image), part, under, stage_.color());
     }

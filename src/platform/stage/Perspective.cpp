@@ -51,26 +51,6 @@ Pixel sample(const Image& image, double x, double y) {
                fineY % kSteps);
 }
 
-/// Narrows the columns `[first, last)` of a row, which starts at `start` and steps by `step` along
-/// one axis of the image, to those whose samples may fall between `low` and `high` on that axis.
-/// `margin` columns are kept beyond them, or dropped within them if it is negative.
-void narrowTo(double start, double step, double low, double high, int margin, int& first,
-              int& last) {
-    if (step == 0) {
-        if (!(start > low && start < high)) {
-            last = first;
-        }
-        return;
-    }
-    const double one = (low - start) / step;
-    const double other = (high - start) / step;
-    const double end = last;
-    const double from = std::clamp(std::floor(std::min(one, other)) - margin, 0.0, end);
-    const double to = std::clamp(std::ceil(std::max(one, other)) + margin, 0.0, end);
-    first = std::max(first, static_cast<int>(from));
-    last = std::min(last, static_cast<int>(to));
-}
-
 /// The four pixels around a sample mixed as `mix` mixes them: the pairs side by side are `top`
 /// and `bottom`, the left one in the lower half.
 Pixel mixFour(std::uint64_t top, std::uint64_t bottom, Pixel across, Pixel down) {
@@ -220,6 +200,23 @@ void sampleRows(const Image& image, const Matrix& matrix, const Rect& part, RowA
 }
 
 } // namespace
+
+void narrowTo(double start, double step, double low, double high, int margin, int& first,
+              int& last) {
+    if (step == 0) {
+        if (!(start > low && start < high)) {
+            last = first;
+        }
+        return;
+    }
+    const double one = (low - start) / step;
+    const double other = (high - start) / step;
+    const double end = last;
+    const double from = std::clamp(std::floor(std::min(one, other)) - margin, 0.0, end);
+    const double to = std::clamp(std::ceil(std::max(one, other)) + margin, 0.0, end);
+    first = std::max(first, static_cast<int>(from));
+    last = std::min(last, static_cast<int>(to));
+}
 
 void resample(const Image& image, const Matrix& matrix, const Rect& part, Image& seen) {
     seen.width = static_cast<int>(part.width);

@@ -16,6 +16,12 @@ void resample(const Image& image, const Matrix& matrix, const Rect& part, Image&
 void resampleOver(const Image& image, const Matrix& matrix, const Rect& part, std::uint32_t* pixels,
                   int stride);
 
+/// Narrows the columns `[first, last)` of a row, which starts at `start` and steps by `step` along
+/// one axis of an image, to those whose samples may fall between `low` and `high` on that axis.
+/// `margin` columns are kept beyond them, or dropped within them if it is negative.
+void narrowTo(double start, double step, double low, double high, int margin, int& first,
+              int& last);
+
 /// Draws `image` over `target` with its corner at (`x`, `y`), where it must fit, as Cairo would.
 void drawOver(const Image& image, int x, int y, Image& target);
 

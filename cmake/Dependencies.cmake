@@ -1,7 +1,7 @@
 # All of them are Debian packages, listed in scripts/packages.txt.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Drawing REQUIRED IMPORTED_TARGET cairo pangocairo librsvg-2.0 pugixml)
-pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 vorbisfile libnotify)
+pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET sdl2 alsa vorbisfile libnotify)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Libevent REQUIRED IMPORTED_TARGET libevent)
 # Only their headers are used in the build: the game loads these when it first needs them.

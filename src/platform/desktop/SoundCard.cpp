@@ -3,6 +3,11 @@
 #include "platform/Log.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
+
+#include <array>
+#include <cstdarg>
+#include <cstdio>
 
 namespace dudezaru {
 namespace {
@@ -15,9 +20,24 @@ void feed(void* mixer, Uint8* stream, int bytes) {
         {reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float)});
 }
 
+/// ALSA's own complaints, which it would write to standard error, eight lines of them while SDL
+/// looks for a card on a machine that has none. They go to the debug log, and our own line says
+/// what they come to.
+void alsaSays(const char* file, int line, const char* function, int error, const char* format,
+              ...) {
+    std::array<char, 512> text{};
+    std::va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    log::debug(std::string("ALSA ") + file + ":" + std::to_string(line) + " (" + function +
+               ") " + text.data() + (error != 0 ? std::string(": ") + snd_strerror(error) : ""));
+}
+
 } // namespace
 
 SoundCard::SoundCard(Mixer& mixer) : mixer_(mixer) {
+    snd_lib_error_set_handler(alsaSays);
     SDL_AudioSpec format{};
     format.freq = Mixer::kRate;
     format.format = AUDIO_F32SYS;

@@ -30,8 +30,8 @@ void alsaSays(const char* file, int line, const char* function, int error, const
     va_start(arguments, format);
     std::vsnprintf(text.data(), text.size(), format, arguments);
     va_end(arguments);
-    log::debug(std::string("ALSA ") + file + ":" + std::to_string(line) + " (" + function +
-               ") " + text.data() + (error != 0 ? std::string(": ") + snd_strerror(error) : ""));
+    log::debug(std::string("ALSA ") + file + ":" + std::to_string(line) + " (" + function + ") " +
+               text.data() + (error != 0 ? std::string(": ") + snd_strerror(error) : ""));
 }
 
 } // namespace

@@ -40,7 +40,7 @@ Home::Home(const GameContext& game)
       dance_(game, pet), idleLife_(game, pet, dance_, pause), jump_(game, pet, rooms, stroking_),
       swipe_(game, pet, rooms, pause), washing_(game, pet, needs, tutorial, pause),
       toilet_(game, pet, needs, progress, rooms, bubble), sleep_(game, pet, needs, vitals_),
-      motion_(game, pet, progress, rooms, sleep_, tutorial) {
+      motion_(game, pet, progress, rooms, sleep_, tutorial), menuCover_(wallet.cover()) {
     game.sho.flush();
     fitToScreen(game);
     windRoomClock(game);
@@ -51,8 +51,7 @@ Home::Home(const GameContext& game)
             wallet.placeInRoom();
         }
     });
-    statusBar.menuShown.connect(
-        [this](bool shown) { wallet.coverPopups(PopupCover::MenuPanel, shown); });
+    statusBar.menuShown.connect([this](bool shown) { menuCover_.set(shown); });
     rooms.enter(pet.asleep() ? Room::Bedroom : Room::Living);
 
     // Each of these faces replaces the one before.

@@ -55,6 +55,8 @@ private:
     Toilet toilet_;
     Sleep sleep_;
     Motion motion_;
+    /// The status bar's menu, over the popups while it is out.
+    Wallet::Cover menuCover_;
 };
 
 } // namespace dudezaru

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/social/Login.h"
+#include "pet/needs/Wallet.h"
 
 namespace dudezaru {
 
@@ -36,6 +37,7 @@ private:
     Clip& fotoScattata_;
     Image bitmp_;
     Delay nextFrame_;
+    Wallet::Cover cover_;
 };
 
 } // namespace dudezaru

@@ -44,7 +44,7 @@ void Selfie::start() {
     pet.setScale(1);
 
     home_.statusBar.hideMenu();
-    // Neither over the camera's picture nor in the photo.
+    // Neither over the camera's picture nor in the photo, nor over its preview.
     cover_.set(true);
     showMode(true);
     barraZelfie_.after(2s, [this] { home_.pet.speech.parla(Phrase::Selfie); });
@@ -87,22 +87,24 @@ void Selfie::scattaDopoUnPo() {
     barraZelfie_.hide();
     banner_.setVisible(false);
     bitmp_ = game_.stage.capture({0, shift(), kPicture.width, kPicture.height});
-    fcmdCloseZelfie();
-    // Nor over the preview, until it goes.
-    cover_.set(true);
+    closeCamera();
     banner_.setVisible(true);
     fotoScattata_["img"].setImage(bitmp_, kPicture);
     fotoScattata_.show();
 }
 
 void Selfie::fcmdCloseZelfie() {
+    closeCamera();
+    cover_.set(false);
+}
+
+void Selfie::closeCamera() {
     game_.sounds.tap();
     home_.pause.attivaListner(false);
     showMode(false);
     nextFrame_.cancel();
     camera_.close();
     video_.clearImage();
-    cover_.set(false);
     vaiLuceBianca(game_);
     home_.rooms.enter(Room::Living);
 }

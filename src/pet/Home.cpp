@@ -33,7 +33,7 @@ Home::Home(const GameContext& game)
       progress(game, cloudCheckWanted), wallet(game, progress, cloudCheckWanted),
       needs(game.sho, pet, progress, statusBar), illness(game.sho, pet, bubble), sneeze(game, pet),
       needsTick(game, pet, needs, progress, illness, sneeze, bubble, pause, cloudCheckWanted),
-      absence(game, pet.mood, illness, needsTick),
+      soundChoice(game.sho), absence(game, soundChoice, pet.mood, illness, needsTick),
       feeding(game, pet, needs, rooms, tutorial, pause),
       medicine(game, pet, needs, progress, illness, feeding, rooms, pause, cloudCheckWanted),
       attention_(game, pet, pause), vitals_(game, pet, pause), stroking_(game, pet, needs, pause),

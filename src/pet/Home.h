@@ -38,6 +38,7 @@ public:
     Illness illness;
     Sneeze sneeze;
     NeedsTick needsTick;
+    SoundChoice soundChoice;
     Absence absence;
 
     Feeding feeding;

@@ -8,7 +8,7 @@ namespace dudezaru {
 OnlineRoom::OnlineRoom(const GameContext& game, Online& online, Home& home)
     : photo_(game, home.rooms, home.wallet, online.login),
       selfie_(game, home, online.login, online.banner), birthPost_(game, home, photo_),
-      menu_(game, home.statusBar, home.tutorial, home.absence, photo_, selfie_),
+      menu_(game, home.statusBar, home.tutorial, home.soundChoice, photo_, selfie_),
       earn_(game, home, online.login, online.sync), naming_(game, home, online.sync, birthPost_),
       push_(game), telephone_(game) {
     wireLevelPopup(game.root["popUpLevel"], online.login, home.wallet);

@@ -33,14 +33,14 @@ Home::Home(const GameContext& game)
       progress(game, cloudCheckWanted), wallet(game, progress, cloudCheckWanted),
       needs(game.sho, pet, progress, statusBar), illness(game.sho, pet, bubble), sneeze(game, pet),
       needsTick(game, pet, needs, progress, illness, sneeze, bubble, pause, cloudCheckWanted),
-      absence(game, pet.mood, illness, needsTick),
+      soundChoice(game.sho), absence(game, soundChoice, pet.mood, illness, needsTick),
       feeding(game, pet, needs, rooms, tutorial, pause),
       medicine(game, pet, needs, progress, illness, feeding, rooms, pause, cloudCheckWanted),
       attention_(game, pet, pause), vitals_(game, pet, pause), stroking_(game, pet, needs, pause),
       dance_(game, pet), idleLife_(game, pet, dance_, pause), jump_(game, pet, rooms, stroking_),
       swipe_(game, pet, rooms, pause), washing_(game, pet, needs, tutorial, pause),
       toilet_(game, pet, needs, progress, rooms, bubble), sleep_(game, pet, needs, vitals_),
-      motion_(game, pet, progress, rooms, sleep_, tutorial) {
+      motion_(game, pet, progress, rooms, sleep_, tutorial), menuCover_(wallet.cover()) {
     game.sho.flush();
     fitToScreen(game);
     windRoomClock(game);
@@ -51,8 +51,7 @@ Home::Home(const GameContext& game)
             wallet.placeInRoom();
         }
     });
-    statusBar.menuShown.connect(
-        [this](bool shown) { wallet.coverPopups(PopupCover::MenuPanel, shown); });
+    statusBar.menuShown.connect([this](bool shown) { menuCover_.set(shown); });
     rooms.enter(pet.asleep() ? Room::Bedroom : Room::Living);
 
     // Each of these faces replaces the one before.

@@ -38,6 +38,7 @@ public:
     Illness illness;
     Sneeze sneeze;
     NeedsTick needsTick;
+    SoundChoice soundChoice;
     Absence absence;
 
     Feeding feeding;
@@ -55,6 +56,8 @@ private:
     Toilet toilet_;
     Sleep sleep_;
     Motion motion_;
+    /// The status bar's menu, over the popups while it is out.
+    Wallet::Cover menuCover_;
 };
 
 } // namespace dudezaru

@@ -1,6 +1,7 @@
 #include "state/SaveRecord.h"
 
 #include "data/Catalogue.h"
+#include "state/SoundChoice.h"
 
 #include <algorithm>
 
@@ -18,8 +19,7 @@ void SaveRecord::prepareForStart() {
     if (!hasNeeds()) {
         writeDefaults();
     }
-    set(key::SOUND, get(key::SOUND_Rest));
-    set(key::MUSIC, get(key::MUSIC_Rest));
+    SoundChoice::takeUp(*this);
     for (const CatalogueList& list : catalogueLists()) {
         setValue(list.key, Value::List(list.values.begin(), list.values.end()));
     }

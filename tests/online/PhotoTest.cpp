@@ -135,6 +135,13 @@ TEST(PhotoFrameAndSelfie, CoverTheRewardPopupsTillTheyCloseAndKeepThemOutOfThePi
              ASSERT_TRUE(player.sees("fotoScattata"));
          },
          [](Player& player) { player.tap("fotoScattata.cmdScarta"); }},
+        {"selfie without a shot", "cmdSelfie", "barraZelfie",
+         [](Player& player) { player.wait(1200ms); },
+         [](Player& player) {
+             player.tap("barraZelfie.cmdCloseZelfie");
+             // Past the flash of the way back.
+             player.wait(450ms);
+         }},
     };
     const std::array<const char*, 2> popups{"animazioneSoldi", "animazioneGemme"};
     const auto expectHidden = [&](Player& player) {
@@ -158,11 +165,19 @@ TEST(PhotoFrameAndSelfie, CoverTheRewardPopupsTillTheyCloseAndKeepThemOutOfThePi
         player.soundsPlayed();
         player.tap("barra.shop." + opening.button);
         ASSERT_TRUE(player.sees(opening.shows));
+        // Not for one frame, from the shot to its preview either.
+        std::ptrdiff_t shown = 0;
+        player.watchFrames([&] {
+            shown += std::ranges::count_if(popups,
+                                           [&](const char* popup) { return player.sees(popup); });
+        });
         for (int step = 0; step < 4; ++step) {
             expectHidden(player);
             player.wait(100ms);
         }
         opening.take(player);
+        player.watchFrames({});
+        EXPECT_EQ(shown, 0) << "frames with a popup in sight";
         expectHidden(player);
         // Once it has gone, the popups show what they ran on to meanwhile.
         opening.close(player);

@@ -1,4 +1,5 @@
 #include "state/SaveRecord.h"
+#include "state/SoundChoice.h"
 
 #include "platform/Folders.h"
 
@@ -46,6 +47,33 @@ TEST(SaveRecord, TheAgeCountsFromDayOne) {
         sho.setValue("timeNascita", birth);
         EXPECT_EQ(sho.eta(kNow), age) << birth.json();
     }
+}
+
+TEST(SoundChoice, KeepsTheChoiceMadeInFrontForTheReturnAndTheNextStart) {
+    using enum SoundChoice::Switch;
+    const TemporaryFolder folder;
+    SaveRecord sho(folder.path());
+    sho.prepareForStart();
+    sho.set(key::felicita, 50);
+    SoundChoice sound(sho);
+    sound.choose(Music, false);
+    EXPECT_FALSE(SaveRecord(folder.path()).get(key::MUSIC_Rest)) << "saved at the tap";
+
+    sound.leave();
+    EXPECT_FALSE(sound.on(Sound) || sound.on(Music));
+    // A tap in the background lasts only until the return.
+    sound.choose(Music, true);
+    EXPECT_TRUE(sound.on(Music));
+    {
+        // Killed in the background.
+        SaveRecord next(folder.path());
+        next.prepareForStart();
+        EXPECT_TRUE(next.get(key::SOUND));
+        EXPECT_FALSE(next.get(key::MUSIC));
+    }
+    sound.comeBack();
+    EXPECT_TRUE(sound.on(Sound));
+    EXPECT_FALSE(sound.on(Music));
 }
 
 } // namespace

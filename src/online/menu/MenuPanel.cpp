@@ -9,7 +9,7 @@
 namespace dudezaru {
 
 MenuPanel::MenuPanel(const GameContext& game, StatusBar& bar, Tutorial& tutorial,
-                     const Absence& absence, PhotoFrame& photo, Selfie& selfie)
+                     SoundChoice& sound, PhotoFrame& photo, Selfie& selfie)
     : game_(game), shop_(game.root["barra.shop"]) {
     Platform& platform = game.platform;
     const BuildSettings settings = buildSettings();
@@ -28,7 +28,7 @@ MenuPanel::MenuPanel(const GameContext& game, StatusBar& bar, Tutorial& tutorial
         withTapSound([&platform, url = settings.contactUrl] { platform.device->openUrl(url); }));
 
     showIdentity();
-    wireSoundSwitches(game, shop_, absence);
+    wireSoundSwitches(game, shop_, sound);
 
     // Not at once: the room's own pictures come first.
     shop_.after(300ms, [this] {

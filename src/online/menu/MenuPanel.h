@@ -5,7 +5,7 @@
 
 namespace dudezaru {
 
-class Absence;
+class SoundChoice;
 class StatusBar;
 class Tutorial;
 
@@ -13,7 +13,7 @@ class Tutorial;
 /// and whoever changes one of the pet's figures writes it there.
 class MenuPanel {
 public:
-    MenuPanel(const GameContext& game, StatusBar& bar, Tutorial& tutorial, const Absence& absence,
+    MenuPanel(const GameContext& game, StatusBar& bar, Tutorial& tutorial, SoundChoice& sound,
               PhotoFrame& photo, Selfie& selfie);
 
     /// The City button.

@@ -1,7 +1,6 @@
 #include "online/photo/PhotoFrame.h"
 
 #include "online/photo/OutOfPicture.h"
-#include "pet/needs/Wallet.h"
 #include "pet/room/Rooms.h"
 
 namespace dudezaru {
@@ -15,7 +14,8 @@ enum class Lamps { Off = 1, Counting };
 } // namespace
 
 PhotoFrame::PhotoFrame(const GameContext& game, Rooms& rooms, Wallet& wallet, Login& login)
-    : game_(game), rooms_(rooms), wallet_(wallet), login_(login), frame_(game.root["corniceFoto"]) {
+    : game_(game), rooms_(rooms), login_(login), frame_(game.root["corniceFoto"]),
+      cover_(wallet.cover()) {
     Clip& vassoio = frame_["vassoio"];
     vassoio.stopAt(Lamps::Off);
     frame_["cmdRoll"].onTap([this, &vassoio] {
@@ -40,13 +40,13 @@ PhotoFrame::PhotoFrame(const GameContext& game, Rooms& rooms, Wallet& wallet, Lo
 void PhotoFrame::open() {
     updateScrittaFoto();
     // They would lie over the picture, and be in it.
-    wallet_.coverPopups(PopupCover::PhotoFrame, true);
+    cover_.set(true);
     frame_.show();
 }
 
 void PhotoFrame::close() {
     frame_.hide();
-    wallet_.coverPopups(PopupCover::PhotoFrame, false);
+    cover_.set(false);
 }
 
 void PhotoFrame::offerForm(const std::string& button, Form form) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "online/social/Login.h"
+#include "pet/needs/Wallet.h"
 
 namespace dudezaru {
 
 class Rooms;
-class Wallet;
 
 /// The frame `corniceFoto`, for a photo of the pet in its room that is then offered for sharing.
 class PhotoFrame {
@@ -30,9 +30,9 @@ private:
 
     GameContext game_;
     Rooms& rooms_;
-    Wallet& wallet_;
     Login& login_;
     Clip& frame_;
+    Wallet::Cover cover_;
 };
 
 } // namespace dudezaru

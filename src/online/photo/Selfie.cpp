@@ -18,7 +18,8 @@ constexpr double kPetLean = 15;
 Selfie::Selfie(const GameContext& game, Home& home, Login& login, SyncBanner& banner)
     : game_(game), home_(home), banner_(banner), camera_(*game.platform.camera),
       video_(game.root["zelfie.video"]), barraZelfie_(game.root["barraZelfie"]),
-      fotoScattata_(game.root["fotoScattata"]), nextFrame_(game.scheduler) {
+      fotoScattata_(game.root["fotoScattata"]), nextFrame_(game.scheduler),
+      cover_(home.wallet.cover()) {
     barraZelfie_["cmdScatta"].onTap([this] { fcmdScatta(); });
     barraZelfie_["cmdCloseZelfie"].onTap([this] { fcmdCloseZelfie(); });
     fotoScattata_["cmdOk"].onTap(
@@ -43,8 +44,8 @@ void Selfie::start() {
     pet.setScale(1);
 
     home_.statusBar.hideMenu();
-    // Neither over the camera's picture nor in the photo.
-    home_.wallet.coverPopups(PopupCover::Selfie, true);
+    // Neither over the camera's picture nor in the photo, nor over its preview.
+    cover_.set(true);
     showMode(true);
     barraZelfie_.after(2s, [this] { home_.pet.speech.parla(Phrase::Selfie); });
 }
@@ -86,22 +87,24 @@ void Selfie::scattaDopoUnPo() {
     barraZelfie_.hide();
     banner_.setVisible(false);
     bitmp_ = game_.stage.capture({0, shift(), kPicture.width, kPicture.height});
-    fcmdCloseZelfie();
-    // Nor over the preview, until it goes.
-    home_.wallet.coverPopups(PopupCover::Selfie, true);
+    closeCamera();
     banner_.setVisible(true);
     fotoScattata_["img"].setImage(bitmp_, kPicture);
     fotoScattata_.show();
 }
 
 void Selfie::fcmdCloseZelfie() {
+    closeCamera();
+    cover_.set(false);
+}
+
+void Selfie::closeCamera() {
     game_.sounds.tap();
     home_.pause.attivaListner(false);
     showMode(false);
     nextFrame_.cancel();
     camera_.close();
     video_.clearImage();
-    home_.wallet.coverPopups(PopupCover::Selfie, false);
     vaiLuceBianca(game_);
     home_.rooms.enter(Room::Living);
 }
@@ -109,7 +112,7 @@ void Selfie::fcmdCloseZelfie() {
 Image Selfie::closePreview() {
     fotoScattata_.hide();
     fotoScattata_["img"].clearImage();
-    home_.wallet.coverPopups(PopupCover::Selfie, false);
+    cover_.set(false);
     return std::exchange(bitmp_, {});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/social/Login.h"
+#include "pet/needs/Wallet.h"
 
 namespace dudezaru {
 
@@ -21,7 +22,10 @@ private:
     void showButtons(bool shown);
     void fcmdScatta();
     void scattaDopoUnPo();
+    /// The close button: the camera goes off, and with no shot taken the selfie is over.
     void fcmdCloseZelfie();
+    /// Back to the room, for the close button and after the shot alike.
+    void closeCamera();
     /// Gives the picture that the preview has held.
     Image closePreview();
     /// Half the lift of the status bar: 0 or less.
@@ -36,6 +40,9 @@ private:
     Clip& fotoScattata_;
     Image bitmp_;
     Delay nextFrame_;
+    /// From the camera's start until the selfie is over, whether by the close button or once the
+    /// preview of a shot has gone.
+    Wallet::Cover cover_;
 };
 
 } // namespace dudezaru

@@ -5,8 +5,9 @@
 
 namespace dudezaru {
 
-Absence::Absence(const GameContext& game, Mood& mood, Illness& illness, NeedsTick& tick)
-    : game_(game), mood_(mood), illness_(illness), tick_(tick) {
+Absence::Absence(const GameContext& game, SoundChoice& sound, Mood& mood, Illness& illness,
+                 NeedsTick& tick)
+    : game_(game), sound_(sound), mood_(mood), illness_(illness), tick_(tick) {
     exit_ = game.platform.deactivated.connect([this] { onExit(); });
     return_ = game.platform.activated.connect([this] { onActive(); });
 }
@@ -16,10 +17,7 @@ void Absence::onExit() {
         return;
     }
     SaveRecord& sho = game_.sho;
-    sho.set(key::SOUND_Rest, sho.get(key::SOUND));
-    sho.set(key::MUSIC_Rest, sho.get(key::MUSIC));
-    sho.set(key::SOUND, false);
-    sho.set(key::MUSIC, false);
+    sound_.leave();
     game_.sounds.stopMusic();
     game_.platform.audio->stopAll();
     leaving();
@@ -34,9 +32,8 @@ void Absence::onActive() {
     if (!std::exchange(uscitoDallApp_, false)) {
         return;
     }
+    sound_.comeBack();
     SaveRecord& sho = game_.sho;
-    sho.set(key::SOUND, sho.get(key::SOUND_Rest));
-    sho.set(key::MUSIC, sho.get(key::MUSIC_Rest));
     if (!game_.flags.staGiocando) {
         game_.sounds.startMusicIfOn();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pet/needs/NeedsTick.h"
+#include "state/SoundChoice.h"
 
 namespace dudezaru {
 
@@ -8,13 +9,11 @@ namespace dudezaru {
 /// reminders, coming back applies the time away.
 class Absence {
 public:
-    Absence(const GameContext& game, Mood& mood, Illness& illness, NeedsTick& tick);
+    Absence(const GameContext& game, SoundChoice& sound, Mood& mood, Illness& illness,
+            NeedsTick& tick);
 
     /// Fires once the game is muted, before the exit is saved.
     Signal<> leaving;
-
-    /// The app is in the background.
-    bool away() const { return uscitoDallApp_; }
 
 private:
     void onExit();
@@ -22,6 +21,7 @@ private:
     void sendNotification();
 
     const GameContext& game_;
+    SoundChoice& sound_;
     Mood& mood_;
     Illness& illness_;
     NeedsTick& tick_;

@@ -40,10 +40,17 @@ void Wallet::placeInRoom() {
     placePopups(&game_.root["sfondo"]);
 }
 
-void Wallet::coverPopups(PopupCover cover, bool covered) {
-    covers_.set(static_cast<std::size_t>(cover), covered);
-    coins_.popup.setCovered(covers_.any());
-    gems_.popup.setCovered(covers_.any());
+void Wallet::Cover::set(bool on) {
+    if (std::exchange(on_, on) == on) {
+        return;
+    }
+    wallet_.covers_ += on ? 1 : -1;
+    wallet_.coverPopups(wallet_.covers_ > 0);
+}
+
+void Wallet::coverPopups(bool covered) {
+    coins_.popup.setCovered(covered);
+    gems_.popup.setCovered(covered);
 }
 
 void Wallet::gain(Currency& currency, int amount, double xp) {

@@ -3,18 +3,31 @@
 #include "pet/needs/AmountPopup.h"
 #include "pet/needs/Progress.h"
 
-#include <bitset>
-
 namespace dudezaru {
-
-/// What can be opened over the popups, which go under it as under a game.
-enum class PopupCover : unsigned char { MenuPanel, PhotoFrame, Selfie };
-inline constexpr std::size_t kPopupCovers = static_cast<std::size_t>(PopupCover::Selfie) + 1;
 
 /// Coins and gems. Every gain and spend in the game passes through here, pays experience and is
 /// saved; a gain also asks for a cloud check.
 class Wallet {
 public:
+    /// Held by what opens over the popups, which go under it as under a game: they run on unseen
+    /// and show again once no cover is on. A cover is off when handed out, and goes off when it
+    /// ends.
+    class Cover {
+    public:
+        Cover(const Cover&) = delete;
+        Cover& operator=(const Cover&) = delete;
+        ~Cover() { set(false); }
+
+        void set(bool on);
+
+    private:
+        friend class Wallet;
+        explicit Cover(Wallet& wallet) : wallet_(wallet) {}
+
+        Wallet& wallet_;
+        bool on_ = false;
+    };
+
     Wallet(const GameContext& game, Progress& progress, const Signal<>& cloudCheck);
 
     /// Credits twice `amount`.
@@ -29,9 +42,8 @@ public:
     void placePopups(Clip* around);
     /// Over the spots of the room on show, where it has them.
     void placeInRoom();
-    /// While the menu panel, the photo frame or the selfie is open, the popups are under it, as
-    /// under a game: they run on unseen and show again once the last of them has gone.
-    void coverPopups(PopupCover cover, bool covered);
+    /// For one thing that opens over the popups; it must end before the wallet.
+    Cover cover() { return Cover(*this); }
 
 private:
     struct Currency {
@@ -44,13 +56,15 @@ private:
     void spend(Currency& currency, int amount, double xp);
     void book(const Currency& currency, double change, double xp);
     void showBalance(const Currency& currency);
+    void coverPopups(bool covered);
 
     const GameContext& game_;
     Progress& progress_;
     const Signal<>& cloudCheck_;
     Currency coins_;
     Currency gems_;
-    std::bitset<kPopupCovers> covers_;
+    /// The covers that are on.
+    int covers_ = 0;
 };
 
 } // namespace dudezaru

@@ -3,24 +3,19 @@
 #include "city/Controls.h"
 #include "data/Catalogue.h"
 
+#include <algorithm>
+
 namespace dudezaru {
 namespace {
 
 constexpr std::array<Category, kCategories> kTable{{
-    {Garment::Glasses, kGlassesList.items, "occhiali", "cmdGotoOcchiali", key::occhialiPr,
-     key::occhialiMin, key::occhialiPosseduti},
-    {Garment::Moustache, kMoustacheList.items, "baffi", "cmdGotoBaffi", key::baffiPr, key::baffiMin,
-     key::baffiPosseduti},
-    {Garment::Hat, kHatList.items, "Cappello", "cmdGotoCappelli", key::CappelloPr, key::CappelloMin,
-     key::CappelliPosseduti},
-    {Garment::Monocle, kMonocleList.items, "monoocchiali", "cmdGotoOcchiali", key::monoocchialiPr,
-     key::monoocchialiMin, key::monoocchialiPosseduti},
-    {Garment::Shirt, kShirtList.items, "Maglie", "cmdGotoMaglie", key::MagliePr, key::MaglieMin,
-     key::MagliePosseduti},
-    {Garment::Jacket, kJacketList.items, "Giacche", "cmdGotoGiacche", key::GiacchePr,
-     key::GiaccheMin, key::GiacchePosseduti},
-    {Garment::Accessory, kAccessoryList.items, "Accessori", "cmdGotoAccessori", key::AccessoriPr,
-     key::AccessoriMin, key::AccessoriPosseduti},
+    {Garment::Glasses, kGlassesList, "occhiali", "cmdGotoOcchiali"},
+    {Garment::Moustache, kMoustacheList, "baffi", "cmdGotoBaffi"},
+    {Garment::Hat, kHatList, "Cappello", "cmdGotoCappelli"},
+    {Garment::Monocle, kMonocleList, "monoocchiali", "cmdGotoOcchiali"},
+    {Garment::Shirt, kShirtList, "Maglie", "cmdGotoMaglie"},
+    {Garment::Jacket, kJacketList, "Giacche", "cmdGotoGiacche"},
+    {Garment::Accessory, kAccessoryList, "Accessori", "cmdGotoAccessori"},
 }};
 
 } // namespace
@@ -34,14 +29,16 @@ bool Category::suits(const SaveRecord& sho) const {
 }
 
 bool Category::owns(const SaveRecord& sho, Article article) const {
-    return tinted() ? sho.get(owned, article.model, article.tint) : sho.get(owned, article.model);
+    return tinted() ? sho.get(owned(), article.model, article.tint)
+                    : sho.get(owned(), article.model);
 }
 
 int Category::nextOwned(const SaveRecord& sho, int model, int steps) const {
     int next = model;
-    for (int tried = 0; tried < models; ++tried) {
-        next = around(next, steps, models);
-        for (int tint = 0; tint < kTints; ++tint) {
+    for (int tried = 0; tried < models(); ++tried) {
+        next = around(next, steps, models());
+        // A kind in one colour has only tint 0.
+        for (int tint = 0; tint < std::max(list.tints, 1); ++tint) {
             if (owns(sho, {next, tint})) {
                 return next;
             }
@@ -52,9 +49,9 @@ int Category::nextOwned(const SaveRecord& sho, int model, int steps) const {
 
 void Category::give(SaveRecord& sho, Article article) const {
     if (tinted()) {
-        sho.set(owned, article.model, article.tint, true);
+        sho.set(owned(), article.model, article.tint, true);
     } else {
-        sho.set(owned, article.model, true);
+        sho.set(owned(), article.model, true);
     }
 }
 

@@ -9,8 +9,6 @@ namespace dudezaru {
 
 /// The model that stands for wearing nothing. It is owned from the start and never sold.
 inline constexpr int kNoModel = 1;
-/// Tints are 0, the model's own colours, to 3.
-inline constexpr int kTints = kTintsSold;
 
 /// One model of a category in one tint.
 struct Article {
@@ -18,21 +16,23 @@ struct Article {
     int tint = 0;
 };
 
-/// A kind of clothes, and where the save record keeps it.
+/// A kind of clothes, and its row of the catalogue.
 struct Category {
     Garment garment;
-    /// The models are 1 to this: its list's `items`.
-    int models;
+    /// Its models, keys and tints.
+    const ItemList& list;
     /// The instance name of the clip that pictures the models, in the shop and in the wardrobe.
     std::string_view item;
     /// Its button in their menus; glasses and monocles share one.
     std::string_view menuButton;
-    ListKey<int> prices;
-    ListKey<int> levels;
-    /// By model; for the kinds that come in tints, by model and tint.
-    ListKey<bool> owned;
 
-    bool tinted() const { return comesInTints(garment); }
+    /// The models are 1 to this.
+    int models() const { return list.items; }
+    ListKey<int> prices() const { return key::pricesOf(list); }
+    ListKey<int> levels() const { return key::levelsOf(list); }
+    /// By model; for the kinds that come in tints, by model and tint.
+    ListKey<bool> owned() const { return key::ownedOf(list); }
+    bool tinted() const { return list.tints > 0; }
     /// False for glasses on a one-eyed pet, and for monocles on any other.
     bool suits(const SaveRecord& sho) const;
     bool owns(const SaveRecord& sho, Article article) const;

@@ -64,7 +64,7 @@ void ClothesShop::layOutBrowser() {
 
 void ClothesShop::next() {
     game_.sounds.tap();
-    offer({std::min(fitting_.shown().model + 1, fitting_.category().models)});
+    offer({std::min(fitting_.shown().model + 1, fitting_.category().models())});
 }
 
 void ClothesShop::previous() {
@@ -85,8 +85,8 @@ void ClothesShop::offer(Article article) {
     fitting_.tryOn(article);
     citta_["txtPrezzo.txt"].setText(
         kind.owns(sho, article) ? "GOT IT!"
-                                : std::to_string(sho.get(kind.prices, article.model)) + " $");
-    citta_["txtLvl.txt"].setText("LEVEL " + std::to_string(sho.get(kind.levels, article.model)));
+                                : std::to_string(sho.get(kind.prices(), article.model)) + " $");
+    citta_["txtLvl.txt"].setText("LEVEL " + std::to_string(sho.get(kind.levels(), article.model)));
 }
 
 void ClothesShop::buyWithCoins() {
@@ -95,8 +95,8 @@ void ClothesShop::buyWithCoins() {
     if (!kind.tinted()) {
         game_.sounds.tap();
     }
-    const Price price{game_.sho.get(kind.prices, model)};
-    if (till_.affords(price) && game_.sho.get(key::level) >= game_.sho.get(kind.levels, model)) {
+    const Price price{game_.sho.get(kind.prices(), model)};
+    if (till_.affords(price) && game_.sho.get(key::level) >= game_.sho.get(kind.levels(), model)) {
         buy(price);
     } else {
         till_.warningNienteSoldi();

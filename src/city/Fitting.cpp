@@ -45,7 +45,7 @@ void Fitting::layOutTints(TintNames names, const std::function<void(int)>& picke
     if (!category().tinted()) {
         return;
     }
-    for (int tint = 0; tint < kTints; ++tint) {
+    for (int tint = 0; tint < category().list.tints; ++tint) {
         Clip& button = tintButton(tint);
         if (const auto colour = tintColour(category().garment, tint)) {
             button["colore"].setTint(*colour, 1);
@@ -66,7 +66,7 @@ void Fitting::tryOn(Article article) {
     item.gotoAndStop(article.model);
     // In the shop the neighbours are one step away.
     const int before = std::max(article.model - 1, kNoModel);
-    const int after = std::min(article.model + 1, kind.models);
+    const int after = std::min(article.model + 1, kind.models());
     item.preload(before, after);
     outfit_.indossa(kind.garment, article.model, article.tint);
     outfit_.preload(kind.garment, before, after);
@@ -74,7 +74,7 @@ void Fitting::tryOn(Article article) {
         return;
     }
     applyTint(item, kind.garment, article.tint);
-    for (int tint = 0; tint < kTints; ++tint) {
+    for (int tint = 0; tint < kind.list.tints; ++tint) {
         tintButton(tint).gotoAndStop(tint == article.tint ? TintLook::Chosen : TintLook::Plain);
     }
 }

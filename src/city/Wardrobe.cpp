@@ -75,7 +75,7 @@ void Wardrobe::layOutPage() {
     fitting_.layOutTints(names.tints, [this](int tint) { pickTint(tint); });
 
     const Category& kind = fitting_.category();
-    present({std::clamp(wornModel(game_.sho, kind.garment), kNoModel, kind.models)});
+    present({std::clamp(wornModel(game_.sho, kind.garment), kNoModel, kind.models())});
 }
 
 void Wardrobe::walk(int steps) {
@@ -92,7 +92,7 @@ void Wardrobe::present(Article article) {
         return;
     }
     // Downwards, so that the lowest tint owned ends up chosen.
-    for (int tint = kTints - 1; tint >= 0; --tint) {
+    for (int tint = kind.list.tints - 1; tint >= 0; --tint) {
         const bool offered =
             article.model != kNoModel && kind.owns(game_.sho, {article.model, tint});
         fitting_.tintButton(tint).setVisible(offered);

@@ -139,14 +139,15 @@ inline constexpr ItemList kJacketList = catalogue::clothes({.key = "GiacchePosse
                                                             .levels = catalogue::kJacketLevels},
                                                            catalogue::kJacketPrices);
 
-/// Every list, in the order of the catalogue.
-inline constexpr std::array<const ItemList*, 9> kItemLists{
-    &kFoodList, &kMedicineList,  &kGlassesList, &kMonocleList, &kMoustacheList,
-    &kHatList,  &kAccessoryList, &kShirtList,   &kJacketList};
-inline constexpr auto kClothesLists = [] {
-    std::array<const ItemList*, kItemLists.size() - 2> clothes{};
-    std::ranges::copy(std::span(kItemLists).subspan(2), clothes.begin());
-    return clothes;
+/// The lists in the order of the catalogue: the goods, then the clothes.
+inline constexpr std::array kGoodsLists{&kFoodList, &kMedicineList};
+inline constexpr std::array kClothesLists{&kGlassesList, &kMonocleList,   &kMoustacheList,
+                                          &kHatList,     &kAccessoryList, &kShirtList,
+                                          &kJacketList};
+inline constexpr auto kItemLists = [] {
+    std::array<const ItemList*, kGoodsLists.size() + kClothesLists.size()> lists{};
+    std::ranges::copy(kClothesLists, std::ranges::copy(kGoodsLists, lists.begin()).out);
+    return lists;
 }();
 
 /// A price or minimum-level list, indexed by item number, and the save key it is kept under.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Catalogue.h"
 #include "platform/services/Store.h"
 
 /// The keys of the save record. docs/glossary.md translates the names.
@@ -49,36 +50,50 @@ inline constexpr Key<int> MaglieIndossato{"MaglieIndossato", 1};
 inline constexpr Key<int> GiaccheIndossato{"GiaccheIndossato", 1};
 inline constexpr Key<int> AccessoriIndossato{"AccessoriIndossato", 1};
 
+// The keys of a catalogue row's lists: its stock or the models owned, its prices and its levels.
+constexpr ListKey<int> stockOf(const ItemList& goods) {
+    return {goods.key, -1};
+}
+constexpr ListKey<bool> ownedOf(const ItemList& clothes) {
+    return {clothes.key};
+}
+constexpr ListKey<int> pricesOf(const ItemList& list) {
+    return {list.pricesKey, -1};
+}
+constexpr ListKey<int> levelsOf(const ItemList& clothes) {
+    return {clothes.levelsKey, -1};
+}
+
 // Clothes owned: the first three by model and tint, the others by model.
-inline constexpr ListKey<bool> occhialiPosseduti{"occhialiPosseduti"};
-inline constexpr ListKey<bool> monoocchialiPosseduti{"monoocchialiPosseduti"};
-inline constexpr ListKey<bool> baffiPosseduti{"baffiPosseduti"};
-inline constexpr ListKey<bool> CappelliPosseduti{"CappelliPosseduti"};
-inline constexpr ListKey<bool> AccessoriPosseduti{"AccessoriPosseduti"};
-inline constexpr ListKey<bool> MagliePosseduti{"MagliePosseduti"};
-inline constexpr ListKey<bool> GiacchePosseduti{"GiacchePosseduti"};
+inline constexpr ListKey<bool> occhialiPosseduti = ownedOf(kGlassesList);
+inline constexpr ListKey<bool> monoocchialiPosseduti = ownedOf(kMonocleList);
+inline constexpr ListKey<bool> baffiPosseduti = ownedOf(kMoustacheList);
+inline constexpr ListKey<bool> CappelliPosseduti = ownedOf(kHatList);
+inline constexpr ListKey<bool> AccessoriPosseduti = ownedOf(kAccessoryList);
+inline constexpr ListKey<bool> MagliePosseduti = ownedOf(kShirtList);
+inline constexpr ListKey<bool> GiacchePosseduti = ownedOf(kJacketList);
 
 // Stock by item number: -1 is never owned.
-inline constexpr ListKey<int> ciboQt{"ciboQt", -1};
-inline constexpr ListKey<int> medicinaQt{"medicinaQt", -1};
+inline constexpr ListKey<int> ciboQt = stockOf(kFoodList);
+inline constexpr ListKey<int> medicinaQt = stockOf(kMedicineList);
 
 // Prices and minimum levels by item number, written anew at every start: -1 is no such item.
-inline constexpr ListKey<int> ciboPr{"ciboPr", -1};
-inline constexpr ListKey<int> medicinaPr{"medicinaPr", -1};
-inline constexpr ListKey<int> occhialiPr{"occhialiPr", -1};
-inline constexpr ListKey<int> monoocchialiPr{"monoocchialiPr", -1};
-inline constexpr ListKey<int> baffiPr{"baffiPr", -1};
-inline constexpr ListKey<int> CappelloPr{"CappelloPr", -1};
-inline constexpr ListKey<int> AccessoriPr{"AccessoriPr", -1};
-inline constexpr ListKey<int> MagliePr{"MagliePr", -1};
-inline constexpr ListKey<int> GiacchePr{"GiacchePr", -1};
-inline constexpr ListKey<int> occhialiMin{"occhialiMin", -1};
-inline constexpr ListKey<int> monoocchialiMin{"monoocchialiMin", -1};
-inline constexpr ListKey<int> baffiMin{"baffiMin", -1};
-inline constexpr ListKey<int> CappelloMin{"CappelloMin", -1};
-inline constexpr ListKey<int> AccessoriMin{"AccessoriMin", -1};
-inline constexpr ListKey<int> MaglieMin{"MaglieMin", -1};
-inline constexpr ListKey<int> GiaccheMin{"GiaccheMin", -1};
+inline constexpr ListKey<int> ciboPr = pricesOf(kFoodList);
+inline constexpr ListKey<int> medicinaPr = pricesOf(kMedicineList);
+inline constexpr ListKey<int> occhialiPr = pricesOf(kGlassesList);
+inline constexpr ListKey<int> monoocchialiPr = pricesOf(kMonocleList);
+inline constexpr ListKey<int> baffiPr = pricesOf(kMoustacheList);
+inline constexpr ListKey<int> CappelloPr = pricesOf(kHatList);
+inline constexpr ListKey<int> AccessoriPr = pricesOf(kAccessoryList);
+inline constexpr ListKey<int> MagliePr = pricesOf(kShirtList);
+inline constexpr ListKey<int> GiacchePr = pricesOf(kJacketList);
+inline constexpr ListKey<int> occhialiMin = levelsOf(kGlassesList);
+inline constexpr ListKey<int> monoocchialiMin = levelsOf(kMonocleList);
+inline constexpr ListKey<int> baffiMin = levelsOf(kMoustacheList);
+inline constexpr ListKey<int> CappelloMin = levelsOf(kHatList);
+inline constexpr ListKey<int> AccessoriMin = levelsOf(kAccessoryList);
+inline constexpr ListKey<int> MaglieMin = levelsOf(kShirtList);
+inline constexpr ListKey<int> GiaccheMin = levelsOf(kJacketList);
 
 // Switches. In the background both are off, and the player's choices wait in the other two.
 inline constexpr Key<bool> SOUND{"_SOUND"};

@@ -73,15 +73,6 @@ TEST(Clothes, EachListHasOneRowThatTheCatalogueAndTheFirstStartAgreeWith) {
         EXPECT_EQ(field->list, list);
         EXPECT_EQ(field->form == cloud::Form::OwnedByTint, list->tints > 0);
     }
-    for (const Category& kind : categories()) {
-        SCOPED_TRACE(kind.item);
-        const auto row = std::ranges::find(kClothesLists, kind.owned.name, &ItemList::key);
-        ASSERT_NE(row, kClothesLists.end());
-        EXPECT_EQ(kind.models, (*row)->items);
-        EXPECT_EQ(kind.prices.name, (*row)->pricesKey);
-        EXPECT_EQ(kind.levels.name, (*row)->levelsKey);
-        EXPECT_EQ(kind.tinted() ? kTints : 0, (*row)->tints);
-    }
 }
 
 void openWardrobe(Shopper& player) {

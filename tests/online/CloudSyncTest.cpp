@@ -32,8 +32,8 @@ void giveEverything(SaveRecord& sho) {
         name += "🐸";
     }
     sho.set(key::nome, name);
-    sho.set(key::lightslvl, cloud::kArcadeLevels);
-    for (int level = 1; level <= cloud::kArcadeLevels; ++level) {
+    sho.set(key::lightslvl, kArcadeLevels);
+    for (int level = 1; level <= kArcadeLevels; ++level) {
         sho.set(key::lightspunteggi, level, 1 + level % 3);
     }
     for (const cloud::Field& field : cloud::kFields) {

@@ -86,7 +86,7 @@ constexpr auto kBrowsers = std::to_array<Browser>({
 int garmentsOwned(const SaveRecord& sho) {
     int owned = 0;
     for (const Category& kind : categories()) {
-        for (int model = kNoModel + 1; model <= kind.models; ++model) {
+        for (int model = kNoModel + 1; model <= kind.models(); ++model) {
             owned += kind.owns(sho, {model}) ? 1 : 0;
         }
     }
@@ -98,7 +98,7 @@ void dress(Player& player) {
     for (std::size_t row = 0; row < kCategories; ++row) {
         const Category& kind = categories()[row];
         const Browser& browser = kBrowsers.at(row);
-        for (int model = kNoModel + 1; !browser.screen.empty() && model <= kind.models; ++model) {
+        for (int model = kNoModel + 1; !browser.screen.empty() && model <= kind.models(); ++model) {
             if (!kind.owns(player.sho(), {model})) {
                 const std::string ending(browser.ending);
                 goTo(player, std::string(browser.screen));

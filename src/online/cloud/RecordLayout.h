@@ -20,7 +20,6 @@ inline constexpr std::size_t kFewestFields = 43;
 inline constexpr std::size_t kXpField = 8;
 inline constexpr std::size_t kLevelField = 9;
 
-using dudezaru::kArcadeLevels;
 /// The record carries tints 0 to 5 of each model, of the save record's seven.
 inline constexpr int kTintsCarried = 6;
 
@@ -65,9 +64,13 @@ inline constexpr double kMostInt = std::numeric_limits<int>::max();
 inline constexpr Range kAnyNumber{};
 /// Money, gems and best scores.
 inline constexpr Range kBalance{0, kMostInt, true};
+/// A stock of goods: -1 is never owned.
+inline constexpr Range kStock{-1, kMostInt, true};
 /// A frame of the pet's looks.
 inline constexpr Range kLookFrame{1, kMostInt, true};
 inline constexpr Range kTint{0, kTintsSold - 1, true};
+/// The stars of all the arcade levels together.
+inline constexpr int kAllStars = kArcadeLevels * kMostStars;
 
 /// The models that can be worn of a kind of clothes; model 1 is nothing.
 constexpr Range models(const ItemList& list) {
@@ -91,37 +94,43 @@ struct Field {
 /// worth and trust stops rising above 100, and models, tints and the puzzle's progress lie within
 /// their tables.
 inline constexpr std::array<Field, 50> kFields{{
-    {key::pmbColore.name, Form::Number, 1, kLookFrame},
-    {key::pmbColorePupilla.name, Form::Number, 1, kLookFrame},
-    {key::pmbForma.name, Form::Number, 1, kLookFrame},
-    {key::pmbMacchiaFronte.name, Form::Number, 1, kLookFrame},
-    {key::pmbMacchiaOcchioSX.name, Form::Word},
-    {key::pmbMacchiaOcchioDX.name, Form::Word},
-    {key::isFemmina.name, Form::Word},
-    {key::soldi.name, Form::Number, 120, kBalance},
-    {key::xp.name, Form::Tenths, 50, {0, kXpPerLevel}},
-    {key::level.name, Form::Number, 1, {1, kMostInt, true}},
-    {key::nome.name, Form::Name},
-    {key::fiducia.name, Form::Tenths, key::fiducia.fallback, {0, kMostTrust}},
-    {key::ciboQt.name, Form::Stock, 0, {-1, kMostInt, true}, kFoodList.items, &kFoodList},
-    {key::lightslvl.name, Form::LevelCount, 0, {0, kArcadeLevels, true}},
-    {key::lightstotpunteggio.name, Form::Number, 0, {0, kArcadeLevels* kMostStars, true}},
-    {key::lightspunteggi.name, Form::Stars, 0, {0, kMostStars, true}},
-    {key::gemme.name, Form::Number, 3, kBalance},
-    {key::medicinaQt.name,
-     Form::Stock,
-     0,
-     {-1, kMostInt, true},
-     kMedicineList.items,
-     &kMedicineList},
-    {key::hseasy.name, Form::Number, 0, kBalance},
-    {key::hsmedium.name, Form::Number, 0, kBalance},
-    {key::hshard.name, Form::Number, 0, kBalance},
-    {key::carRecord.name, Form::Number, 0, kBalance},
-    {key::malato.name, Form::Digit},
-    {key::malato2.name, Form::Digit},
-    {key::isCiclope.name, Form::Digit},
-    {{}, Form::Spare},
+    {.key = key::pmbColore.name, .first = 1, .range = kLookFrame},
+    {.key = key::pmbColorePupilla.name, .first = 1, .range = kLookFrame},
+    {.key = key::pmbForma.name, .first = 1, .range = kLookFrame},
+    {.key = key::pmbMacchiaFronte.name, .first = 1, .range = kLookFrame},
+    {.key = key::pmbMacchiaOcchioSX.name, .form = Form::Word},
+    {.key = key::pmbMacchiaOcchioDX.name, .form = Form::Word},
+    {.key = key::isFemmina.name, .form = Form::Word},
+    {.key = key::soldi.name, .first = 120, .range = kBalance},
+    {.key = key::xp.name, .form = Form::Tenths, .first = 50, .range = {0, kXpPerLevel}},
+    {.key = key::level.name, .first = 1, .range = {1, kMostInt, true}},
+    {.key = key::nome.name, .form = Form::Name},
+    {.key = key::fiducia.name,
+     .form = Form::Tenths,
+     .first = key::fiducia.fallback,
+     .range = {0, kMostTrust}},
+    {.key = key::ciboQt.name,
+     .form = Form::Stock,
+     .range = kStock,
+     .count = kFoodList.items,
+     .list = &kFoodList},
+    {.key = key::lightslvl.name, .form = Form::LevelCount, .range = {0, kArcadeLevels, true}},
+    {.key = key::lightstotpunteggio.name, .range = {0, kAllStars, true}},
+    {.key = key::lightspunteggi.name, .form = Form::Stars, .range = {0, kMostStars, true}},
+    {.key = key::gemme.name, .first = 3, .range = kBalance},
+    {.key = key::medicinaQt.name,
+     .form = Form::Stock,
+     .range = kStock,
+     .count = kMedicineList.items,
+     .list = &kMedicineList},
+    {.key = key::hseasy.name, .range = kBalance},
+    {.key = key::hsmedium.name, .range = kBalance},
+    {.key = key::hshard.name, .range = kBalance},
+    {.key = key::carRecord.name, .range = kBalance},
+    {.key = key::malato.name, .form = Form::Digit},
+    {.key = key::malato2.name, .form = Form::Digit},
+    {.key = key::isCiclope.name, .form = Form::Digit},
+    {.key = {}, .form = Form::Spare},
     {.key = key::occhialiPosseduti.name,
      .form = Form::OwnedByTint,
      .count = 101,
@@ -141,24 +150,28 @@ inline constexpr std::array<Field, 50> kFields{{
      .form = Form::Owned,
      .count = 301,
      .list = &kAccessoryList},
-    {key::occhialeIndossato.name, Form::Number, 1, models(kGlassesList)},
-    {key::tintaOcchiale.name, Form::Number, 0, kTint},
-    {key::monoocchialeIndossato.name, Form::Number, 1, models(kMonocleList)},
-    {key::tintaMonoocchiale.name, Form::Number, 0, kTint},
-    {key::baffiIndossati.name, Form::Number, 1, models(kMoustacheList)},
-    {key::tintaBaffi.name, Form::Number, 0, kTint},
-    {key::CappelloIndossato.name, Form::Number, 1, models(kHatList)},
-    {key::MaglieIndossato.name, Form::Number, 1, models(kShirtList)},
-    {key::GiaccheIndossato.name, Form::Number, 1, models(kJacketList)},
-    {key::AccessoriIndossato.name, Form::Number, 1, models(kAccessoryList)},
-    {key::lentigini.name, Form::Flag},
-    {key::timeNascita.name, Form::Time},
-    {key::isGay.name, Form::Flag},
-    {key::fattoLike.name, Form::Flag},
-    {key::fattoFollow.name, Form::Flag},
-    {key::dt_videoDay.name, Form::Number, -1, {-1, 6, true}},
-    {key::dt_videoMonth.name, Form::Number, -1, {-1, 11, true}},
+    {.key = key::occhialeIndossato.name, .first = 1, .range = models(kGlassesList)},
+    {.key = key::tintaOcchiale.name, .range = kTint},
+    {.key = key::monoocchialeIndossato.name, .first = 1, .range = models(kMonocleList)},
+    {.key = key::tintaMonoocchiale.name, .range = kTint},
+    {.key = key::baffiIndossati.name, .first = 1, .range = models(kMoustacheList)},
+    {.key = key::tintaBaffi.name, .range = kTint},
+    {.key = key::CappelloIndossato.name, .first = 1, .range = models(kHatList)},
+    {.key = key::MaglieIndossato.name, .first = 1, .range = models(kShirtList)},
+    {.key = key::GiaccheIndossato.name, .first = 1, .range = models(kJacketList)},
+    {.key = key::AccessoriIndossato.name, .first = 1, .range = models(kAccessoryList)},
+    {.key = key::lentigini.name, .form = Form::Flag},
+    {.key = key::timeNascita.name, .form = Form::Time},
+    {.key = key::isGay.name, .form = Form::Flag},
+    {.key = key::fattoLike.name, .form = Form::Flag},
+    {.key = key::fattoFollow.name, .form = Form::Flag},
+    {.key = key::dt_videoDay.name, .first = -1, .range = {-1, 6, true}},
+    {.key = key::dt_videoMonth.name, .first = -1, .range = {-1, 11, true}},
 }};
+
+static_assert(kFields[kXpField].key == key::xp.name);
+static_assert(kFields[kLevelField].key == key::level.name);
+static_assert(kFields[kFewestFields].key == key::lentigini.name);
 
 /// The nearest tenth of the exact value; an exact half rounds up.
 double roundedToTenth(double value);

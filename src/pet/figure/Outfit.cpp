@@ -54,10 +54,6 @@ void applyTint(Clip& slot, Garment garment, int tinta) {
     }
 }
 
-bool comesInTints(Garment garment) {
-    return slotOf(garment).tinting.has_value();
-}
-
 int wornModel(const SaveRecord& sho, Garment garment) {
     return sho.get(slotOf(garment).saved);
 }

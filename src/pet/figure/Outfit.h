@@ -11,7 +11,6 @@ enum class Garment { Glasses, Monocle, Moustache, Hat, Shirt, Jacket, Accessory 
 std::optional<Color> tintColour(Garment garment, int tinta);
 /// Tints a clip that shows a model of `garment`, on the pet or on a shelf.
 void applyTint(Clip& slot, Garment garment, int tinta);
-bool comesInTints(Garment garment);
 
 /// What the record says is worn. Writing it does not flush, and keeps no tint for what has none.
 int wornModel(const SaveRecord& sho, Garment garment);

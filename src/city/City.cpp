@@ -18,6 +18,26 @@ constexpr std::array<Place, 3> kPlaces{{
     {"gotoEmporio", "guidaEmporio", CityPage::Lobby},
 }};
 
+constexpr std::array kBrowsers{CityPage::Glasses,    CityPage::Moustaches, CityPage::Hats,
+                               CityPage::Monocles,   CityPage::Shirts,     CityPage::Jackets,
+                               CityPage::Accessories};
+
+/// What holds the spots of the popups on the page on show. The map's places fill it up to the bar,
+/// so the popups hang from the bar, either side of them; a shopkeeper's cloud fills the foot of the
+/// page, so they hang from the counters there. The other pages have spots of their own.
+Clip& popupSpots(Clip& citta) {
+    Clip& bar = citta["barraCitta"];
+    switch (citta.frameAs<CityPage>()) {
+    case CityPage::Map:
+        return bar["postiMappa"];
+    case CityPage::Market:
+    case CityPage::Pharmacy:
+        return bar;
+    default:
+        return citta;
+    }
+}
+
 } // namespace
 
 City::City(const GameContext& game, Home& home)
@@ -33,6 +53,10 @@ City::City(const GameContext& game, Home& home)
     citta_.onFrame(CityPage::Pharmacy, [this] { pharmacy_.layOut(); });
     citta_.onFrame(CityPage::Lobby, [this] { layOutLobby(); });
     citta_.onFrame(CityPage::ClothesMenu, [this] { clothesShop_.layOutMenu(); });
+    // The shop enters these itself.
+    for (const CityPage page : kBrowsers) {
+        citta_.onFrame(page, [this] { home_.wallet.placePopups(&popupSpots(citta_)); });
+    }
 
     lift(game, citta_, {"barraCitta"});
     citta_["barraCitta.cmdEsci"].onTap([this] { back(); });
@@ -48,8 +72,7 @@ void City::fcmdCity() {
     gemmePrimaDiCitta_ = game_.sho.get(key::gemme);
     home_.statusBar.hideMenu();
     citta_.show();
-    // The map's places fill it up to the bar, so the popups hang from the bar, either side of them.
-    home_.wallet.placePopups(&citta_["barraCitta.postiMappa"]);
+    home_.wallet.placePopups(&popupSpots(citta_));
     citta_.preload(CityPage::Market, CityPage::Lobby);
     fish_.iniziaAnimazionePesce();
     if (!game_.platform.facts.iOS) {
@@ -60,12 +83,7 @@ void City::fcmdCity() {
 void City::go(CityPage page) {
     game_.sounds.tap();
     citta_.gotoAndStop(page);
-    // A shopkeeper's cloud fills the foot of the page, so the popups hang from the counters there.
-    const bool shopkeeper = page == CityPage::Market || page == CityPage::Pharmacy;
-    Clip& bar = citta_["barraCitta"];
-    home_.wallet.placePopups(page == CityPage::Map ? &bar["postiMappa"]
-                             : shopkeeper          ? &bar
-                                                   : nullptr);
+    home_.wallet.placePopups(&popupSpots(citta_));
     if (Clip* toMap = citta_.find("cmdBackToCity")) {
         toMap->onTap([this] { fcmdBackToCity(); });
     }

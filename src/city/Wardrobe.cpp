@@ -42,9 +42,10 @@ void Wardrobe::fHguardaroba() {
     game_.sounds.tap();
     showHints(false);
     guardaroba_.gotoAndStop(kMenu);
+    // The cabinet covers the bedroom's place for the popups; they stand beside the pet meanwhile.
+    // Placed before the cabinet drops in, so that they stand where it comes to rest.
+    wallet_.placePopups(&guardaroba_);
     dropIn(game_, guardaroba_);
-    // The panel fills the part of the bedroom where the popups stand, so they go down below it.
-    wallet_.placePopups(nullptr);
 }
 
 void Wardrobe::fcmdChiudiGuardaroba() {

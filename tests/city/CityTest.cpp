@@ -1,4 +1,7 @@
+#include "city/Category.h"
 #include "city/Shopper.h"
+#include "pet/room/Room.h"
+#include "platform/stage/ClipWalk.h"
 
 #include <climits>
 
@@ -52,99 +55,245 @@ TEST(City, LeavingChecksTheCloudOnlyAfterSpending) {
     EXPECT_TRUE(leavingAsksTheServer());
 }
 
-/// Expects the coin and the gem popup to show as one piece at most, clear of the clips named.
-void expectClearOf(Shopper& player, const std::vector<std::string>& names, bool entering) {
-    for (const char* popup : {"animazioneSoldi", "animazioneGemme"}) {
-        const Sighting seen = sight(player, popup);
-        if (entering) {
-            EXPECT_LE(seen.pieces, 1) << popup << " comes in in pieces";
+/// What the player taps and reads on show in `root`: the clips that take touches and the texts. A
+/// shade over the whole screen is neither.
+std::vector<std::pair<std::string, Rect>> tapsAndTexts(Player& player, const std::string& root) {
+    const Rect view = player.platform().stage.view();
+    Clip& top = player.clip(root);
+    std::vector<std::pair<std::string, Rect>> things;
+    ClipWalk::forEachOnShow(top, [&](Clip& clip) {
+        const Rect area = clip.bounds();
+        if (&clip != &top && (clip.listens() || clip.isText()) && !area.covers(view)) {
+            things.emplace_back(clip.path(), area);
         }
-        for (const std::string& name : names) {
-            const Rect thing = player.clip("citta." + name).bounds();
-            EXPECT_FALSE(seen.area.overlaps(thing)) << popup << " covers " << name;
-        }
-    }
+    });
+    return things;
 }
 
-/// Shelves, tags, the shopkeeper with its cloud, and the bar.
-std::vector<std::string> shop(const std::string& shopkeeper, int shelves, bool tags) {
-    std::vector<std::string> names{shopkeeper, "cmdBackToCity", "barraCitta.cmdEsci",
-                                   "barraCitta.txtSoldi", "barraCitta.txtGemme"};
-    for (int n = 1; n <= shelves; ++n) {
-        const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
-        names.push_back("scaf" + number);
-        if (tags) {
-            names.push_back("prezzo" + number);
-        }
-    }
-    return names;
-}
+/// A page of the city or of the home, and the way there from the one before. Each way sets both
+/// popups going, or comes in while they still run.
+struct Stop {
+    std::string page;
+    std::function<void(Shopper&)> reach;
+    std::vector<std::string> roots{"citta"};
+};
 
-TEST(City, ThePopupsLeaveWhatTheShopperReadsAndTapsInSight) {
-    const std::string panel = "dettagliMedicina.";
-    auto pharmacy = shop("dottoressa", 10, false);
-    for (const char* part : {"txtTitolo", "txtDescr", "txtPrezzo", "cmdAvanti", "cmdIndietro",
-                             "cmdCompraMedicina", "cmdChiudiDesc"}) {
-        pharmacy.push_back(panel + part);
-    }
-    for (const ScreenSize screen : {ScreenSize{640, 960}, {768, 1024}, {1080, 2340}}) {
-        SCOPED_TRACE(screen.height);
-        Shopper player({.screen = screen});
-        player.visit({"gotoMarket"});
-        player.wait(1500ms);
-        ASSERT_TRUE(player.sees("citta.chef.nuvola"));
-        // Each purchase sets the coins going again.
-        player.tap("citta.scaf05");
-        player.wait(500ms);
-        player.tap("citta.scaf06");
+/// Watches the popups come in and stand still: each shows as one piece, clear of the other and of
+/// all that the player taps and reads on the page.
+void expectClearOnEachStop(Shopper& player, const std::vector<Stop>& stops) {
+    constexpr std::array kPopups{"animazioneSoldi", "animazioneGemme"};
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.page);
+        stop.reach(player);
+        const auto expectClear = [&](bool resting) {
+            std::vector<std::pair<std::string, Rect>> things;
+            for (const std::string& root : stop.roots) {
+                std::ranges::move(tapsAndTexts(player, root), std::back_inserter(things));
+            }
+            std::array<Sighting, 2> seen{sight(player, kPopups[0]), sight(player, kPopups[1])};
+            EXPECT_FALSE(seen[0].area.overlaps(seen[1].area)) << "the popups overlap";
+            for (std::size_t popup = 0; popup < kPopups.size(); ++popup) {
+                if (resting) {
+                    ASSERT_FALSE(seen[popup].area.empty()) << kPopups[popup] << " is not up";
+                }
+                // Its entrance, frames 2 to 15, grows it as one; sparkles fly off after.
+                if (player.clip(kPopups[popup]).frame() < 16) {
+                    EXPECT_LE(seen[popup].pieces, 1) << kPopups[popup] << " comes in in pieces";
+                }
+                for (const auto& [name, area] : things) {
+                    EXPECT_FALSE(seen[popup].area.overlaps(area))
+                        << kPopups[popup] << " covers " << name;
+                }
+            }
+        };
+        // The popups' entrance and the page's, then both at rest.
         for (int step = 0; step < 7; ++step) {
-            expectClearOf(player, shop("chef", 16, true), true);
+            expectClear(false);
             player.wait(50ms);
         }
-        player.wait(1s);
-        expectClearOf(player, shop("chef", 16, true), false);
+        player.wait(300ms);
+        expectClear(true);
+    }
+}
 
-        player.tapIn("citta", {"cmdBackToCity", "gotoFarmacia"});
-        player.wait(1500ms);
-        ASSERT_TRUE(player.sees("citta.dottoressa.nuvola"));
+/// The names of a clothes browser's buttons end so; the wardrobe's cancel button is named so.
+struct Browser {
+    std::string ending;
+    std::string cancel = "cmdIndietro";
+};
+const std::array<Browser, kCategories> kBrowsers{{
+    {"Occh"},
+    {"Baffi"},
+    {"Cappello"},
+    {"mono", "cmdIndietromono"},
+    {"Maglie"},
+    {"Giacche"},
+    {"Accessori"},
+}};
+
+void setOneEyed(Shopper& player, const Category& kind) {
+    player.sho().set(key::isCiclope, kind.garment == Garment::Monocle);
+}
+
+void backToTheWardrobesMenu(Shopper& player) {
+    constexpr int kMenu = 1;
+    const int page = player.clip("guardaroba").frame();
+    if (page != kMenu) {
+        player.tap("guardaroba." + kBrowsers.at(static_cast<std::size_t>(page - kMenu - 1)).cancel);
+    }
+}
+
+/// Each test plays on one of the three shapes of screen at a time, so that they can run side by
+/// side.
+class ThePopups : public testing::TestWithParam<ScreenSize> {};
+
+INSTANTIATE_TEST_SUITE_P(OnEachScreen, ThePopups,
+                         testing::Values(ScreenSize{640, 960}, ScreenSize{768, 1024},
+                                         ScreenSize{1080, 2340}),
+                         [](const testing::TestParamInfo<ScreenSize>& screen) {
+                             return std::to_string(screen.param.width) + "x" +
+                                    std::to_string(screen.param.height);
+                         });
+
+TEST_P(ThePopups, LeaveWhatThePlayerTapsAndReadsInSightOnEveryPageOfTheCity) {
+    const std::string panel = "dettagliMedicina.";
+    const auto buyMedicines = [panel](Shopper& player) {
         player.tapIn("citta", {"scaf03", panel + "cmdCompraMedicina", "scaf07",
                                panel + "cmdCompraMedicina"});
-        for (int step = 0; step < 7; ++step) {
-            expectClearOf(player, shop("dottoressa", 10, false), true);
-            player.wait(50ms);
-        }
-        // Opened again for the next purchase.
-        player.tap("citta.scaf02");
-        player.wait(1s);
-        expectClearOf(player, pharmacy, false);
+    };
+    std::vector<Stop> stops{
+        {"pharmacy",
+         [&](Shopper& player) {
+             player.visit({"gotoFarmacia"});
+             player.wait(1500ms);
+             ASSERT_TRUE(player.sees("citta.dottoressa.nuvola"));
+             buyMedicines(player);
+         }},
+        // As it pops in for the next purchase.
+        {"medicine panel", [](Shopper& player) { player.tap("citta.scaf02"); }},
+        {"map",
+         [&](Shopper& player) {
+             player.tapIn("citta", {panel + "cmdChiudiDesc", "cmdBackToCity"});
+         }},
+        {"lobby", [](Shopper& player) { player.tap("citta.gotoEmporio"); }},
+        {"clothes menu", [](Shopper& player) { player.tap("citta.cmdGotoNegozio"); }},
+    };
+    for (std::size_t row = 0; row < kCategories; ++row) {
+        const Category& kind = categories()[row];
+        const std::string& ending = kBrowsers.at(row).ending;
+        stops.push_back({std::string(kind.item), [&kind, ending](Shopper& player) {
+                             if (player.page() != CityPage::ClothesMenu) {
+                                 player.tap("citta.barraCitta.cmdEsci");
+                             }
+                             setOneEyed(player, kind);
+                             player.tapIn("citta", {std::string(kind.menuButton), "Gem" + ending,
+                                                    "cmdAvanti" + ending, "cmdCompra" + ending});
+                         }});
     }
+    stops.push_back({"market", [](Shopper& player) {
+                         player.tapIn("citta", {"barraCitta.cmdEsci", "barraCitta.cmdEsci",
+                                                "barraCitta.cmdEsci", "gotoMarket"});
+                         player.wait(1500ms);
+                         ASSERT_TRUE(player.sees("citta.chef.nuvola"));
+                         // Each purchase sets the coins going again.
+                         player.tap("citta.scaf05");
+                         player.wait(500ms);
+                         player.tap("citta.scaf06");
+                     }});
+    stops.push_back({"map, entered again from home", [](Shopper& player) {
+                         player.tapIn("citta", {"cmdBackToCity", "gotoPomberl"});
+                         openCity(player);
+                         ASSERT_EQ(player.page(), CityPage::Map);
+                     }});
+
+    Shopper player({.screen = GetParam()});
+    player.sho().set(key::soldi, 5000);
+    player.sho().set(key::gemme, 20);
+    player.sho().set(key::level, 60);
+    expectClearOnEachStop(player, stops);
 }
 
-TEST(City, ThePopupsLeaveThePlacesOfTheMapInSight) {
-    const std::vector<std::string> map{
-        "gotoPomberl",        "gotoMarket",          "gotoFarmacia",       "gotoEmporio",
-        "barraCitta.cmdEsci", "barraCitta.txtSoldi", "barraCitta.txtGemme"};
-    for (const ScreenSize screen : {ScreenSize{640, 960}, {768, 1024}, {1080, 2340}}) {
-        SCOPED_TRACE(screen.height);
-        Shopper player({.screen = screen});
-        // Back to the map straight after paying coins and gems, and into the city again from home.
-        const std::string panel = "dettagliMedicina.";
-        player.visit({"gotoFarmacia", "scaf03", panel + "cmdCompraMedicina", "scaf07",
-                      panel + "cmdCompraMedicina", "cmdBackToCity"});
-        for (int step = 0; step < 7; ++step) {
-            expectClearOf(player, map, true);
-            player.wait(50ms);
-        }
+TEST_P(ThePopups, StayApartInEachRoomAndLeaveTheWardrobeAndTheLookChangeInSight) {
+    // A gem for following, which levels the pet up and so brings coins too. They come in under the
+    // menu and show once it has gone.
+    const auto earn = [](Shopper& player) {
+        player.sho().set(key::fattoFollow, false);
+        player.sho().set(key::xp, 99.5);
+        player.tap("barra.cmdShop");
         player.wait(1s);
-        expectClearOf(player, map, false);
-        player.tap("citta.gotoPomberl");
-        openCity(player);
-        ASSERT_EQ(player.page(), CityPage::Map);
-        for (const char* popup : {"animazioneSoldi", "animazioneGemme"}) {
-            EXPECT_FALSE(sight(player, popup).area.empty()) << popup;
-        }
-        expectClearOf(player, map, false);
+        player.tapIn("barra.shop", {"cmdGuadagna", "get_.cmdFollow"});
+        player.tap("popUpLevel.cmdClose");
+        player.tapIn("barra.shop", {"get_.exitGet"});
+        player.tap("barra.cmdShop");
+        player.wait(550ms);
+    };
+    // What the rooms hold is another test's; here the popups only keep apart.
+    std::vector<Stop> stops{
+        {"living room", earn, {}},
+        {"toilet",
+         [earn](Shopper& player) {
+             player.sho().set(key::bagno, 99);
+             player.until("nuvoletta.nuvoletta.cmdSi", 5min);
+             earn(player);
+             player.tap("nuvoletta.nuvoletta.cmdSi");
+             ASSERT_EQ(currentRoom(player.root()), Room::Toilet);
+         },
+         {}},
+    };
+    for (const char* room : {"kitchen", "bathroom", "bedroom", "game room"}) {
+        stops.push_back({room,
+                         [earn](Shopper& player) {
+                             // The visit to the toilet ends in the living room.
+                             player.until(
+                                 [&] { return currentRoom(player.root()) != Room::Toilet; }, 10s);
+                             player.walk(1);
+                             earn(player);
+                         },
+                         {}});
     }
+    stops.push_back({"wardrobe",
+                     [earn](Shopper& player) {
+                         player.swipe("sfondo", Direction::Right);
+                         player.wait(600ms);
+                         earn(player);
+                         player.tap("Hguardaroba");
+                     },
+                     {"guardaroba"}});
+    for (std::size_t row = 0; row < kCategories; ++row) {
+        const Category& kind = categories()[row];
+        stops.push_back({std::string(kind.item),
+                         [&kind, earn](Shopper& player) {
+                             backToTheWardrobesMenu(player);
+                             earn(player);
+                             setOneEyed(player, kind);
+                             player.tap("guardaroba." + std::string(kind.menuButton));
+                         },
+                         {"guardaroba"}});
+    }
+    stops.push_back({"look change",
+                     [earn](Shopper& player) {
+                         backToTheWardrobesMenu(player);
+                         player.tap("guardaroba.cmdChiudiGuardaroba");
+                         player.swipe("sfondo", Direction::Right);
+                         player.wait(600ms);
+                         earn(player);
+                         player.drag("medicina", {260, 600});
+                     },
+                     {"popMedicina"}});
+
+    Shopper player({.screen = GetParam()});
+    player.sho().set(key::level, 20);
+    // Something of each kind to try on, and a colour potion.
+    for (const Category& kind : categories()) {
+        // Every tint, where it comes in tints.
+        for (int tint = 0; tint < std::max(kind.list.tints, 1); ++tint) {
+            kind.give(player.sho(), {2, tint});
+        }
+        setWorn(player.sho(), kind.garment, 2, 1);
+    }
+    player.sho().set(key::medicinaQt, 1, 0);
+    player.sho().set(key::medicinaQt, 7, 1);
+    expectClearOnEachStop(player, stops);
 }
 
 TEST(City, KeysDoNothingOnIos) {

@@ -395,6 +395,33 @@ TEST_F(OnStage, AFigureWhosePartsTurnTogetherIsDrawnAlikeWhileItTurnsAndExactlyO
     EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
 }
 
+TEST_F(OnStage, AZoomDrawsFewStandInsInAFrameAndAllSharpOnceItRests) {
+    std::string crowd;
+    for (int dot = 0; dot < 20; ++dot) {
+        crowd += "<g data-name='d" + std::to_string(dot) + "' transform='translate(" +
+                 std::to_string(dot % 5 * 50 - 100) + " " + std::to_string(dot / 5 * 50 - 75) +
+                 ")'><circle r='20' fill='#F36'/></g>";
+    }
+    Clip& root = open("<g data-name='crowd' transform='translate(320 480)'>" + crowd + "</g>");
+    Image pixels(640, 960);
+    Painter painter(stage, Canvas::over(pixels));
+    painter.paint();
+    // A share of a screen, and one dot drawn at four times its size.
+    constexpr std::size_t kMostInAFrame = 640 * 960 * 4 / 20 + 164 * 164 * 4;
+    Clip& crowdClip = root["crowd"];
+    for (int frame = 1; frame <= 12; ++frame) {
+        const std::size_t before = painter.cache().bytes();
+        crowdClip.setScale(1 + frame * 0.25);
+        painter.paint();
+        EXPECT_LE(painter.cache().bytes(), before + kMostInAFrame) << frame;
+    }
+    for (int frame = 0; frame < 20 && painter.restless(); ++frame) {
+        painter.paint();
+    }
+    EXPECT_FALSE(painter.restless());
+    EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
+}
+
 TEST_F(OnStage, PicturesDrawnAheadAreReadiedForTouchesOnTheOtherThread) {
     // Readying a large picture for touches takes a frame or more; the first touch on a room or a
     // page must not wait for it.

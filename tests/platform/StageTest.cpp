@@ -395,6 +395,62 @@ TEST_F(OnStage, AFigureWhosePartsTurnTogetherIsDrawnAlikeWhileItTurnsAndExactlyO
     EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
 }
 
+TEST_F(OnStage, ALandscapeThatZoomsAndWashesToWhiteIsDrawnAlikeAndExactlyOnceItRests) {
+    // A striped meadow, a door with an outline and a translucent pane, tinted together while they
+    // grow about the door, seen through a window.
+    Clip& root = open(R"svg(<rect width="640" height="960" fill="#6CF"/>
+        <g><rect data-mask="" x="170" y="300" width="300" height="400"/>
+          <g data-name="land" transform="translate(320 600)">
+            <rect x="-700" y="-200" width="1400" height="900" fill="#7C4"/>
+            <path d="M-700-200h100v900h-100zM-300-200h60v900h-60zM140-200h80v900h-80z" fill="#396"/>
+            <g data-name="door"><rect x="-20" y="-35" width="40" height="55" rx="15" fill="#85E"
+              stroke="#222" stroke-width="3"/></g>
+            <g data-name="pane"><circle cy="-10" r="8" fill="#FF0" opacity=".6"/></g></g></g>)svg");
+    Image pixels(640, 960);
+    Painter painter(stage, Canvas::over(pixels));
+    painter.paint();
+    Clip& land = root["land"];
+    for (int frame = 1; frame <= 10; ++frame) {
+        land.setScale(1 + frame * 0.25);
+        land.setY(600 - frame * 4);
+        land.setBrightness(frame * 0.09);
+        EXPECT_FALSE(painter.paint().empty());
+        EXPECT_LE(mostOffExactly(pixels, {166, 296, 308, 408}), 4) << frame;
+    }
+    for (int frame = 0; frame < 10 && painter.restless(); ++frame) {
+        painter.paint();
+    }
+    EXPECT_FALSE(painter.restless());
+    EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
+}
+
+TEST_F(OnStage, AZoomDrawsFewStandInsInAFrameAndAllSharpOnceItRests) {
+    std::string crowd;
+    for (int dot = 0; dot < 20; ++dot) {
+        crowd += "<g data-name='d" + std::to_string(dot) + "' transform='translate(" +
+                 std::to_string(dot % 5 * 50 - 100) + " " + std::to_string(dot / 5 * 50 - 75) +
+                 ")'><circle r='20' fill='#F36'/></g>";
+    }
+    Clip& root = open("<g data-name='crowd' transform='translate(320 480)'>" + crowd + "</g>");
+    Image pixels(640, 960);
+    Painter painter(stage, Canvas::over(pixels));
+    painter.paint();
+    // A share of a screen, and one dot drawn at four times its size.
+    constexpr std::size_t kMostInAFrame = 640 * 960 * 4 / 20 + 164 * 164 * 4;
+    Clip& crowdClip = root["crowd"];
+    for (int frame = 1; frame <= 12; ++frame) {
+        const std::size_t before = painter.cache().bytes();
+        crowdClip.setScale(1 + frame * 0.25);
+        painter.paint();
+        EXPECT_LE(painter.cache().bytes(), before + kMostInAFrame) << frame;
+    }
+    for (int frame = 0; frame < 20 && painter.restless(); ++frame) {
+        painter.paint();
+    }
+    EXPECT_FALSE(painter.restless());
+    EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
+}
+
 TEST_F(OnStage, PicturesDrawnAheadAreReadiedForTouchesOnTheOtherThread) {
     // Readying a large picture for touches takes a frame or more; the first touch on a room or a
     // page must not wait for it.

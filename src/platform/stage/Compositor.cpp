@@ -71,8 +71,80 @@ void paintStraight(cairo_t* cr, const Canvas& canvas, const Image& image, const 
                                        static_cast<int>(part.width), static_cast<int>(part.height));
 }
 
-void paintPicture(cairo_t* cr, const Canvas& canvas, const PaintStep& step, const Rect& part) {
-    if (drawnStraight(step)) {
+/// A tint of a group, which each picture in it takes on its own while they move.
+struct Tint {
+    Color color;
+    double amount;
+};
+
+/// Copies `count` premultiplied pixels tinted as Cairo tints a group: each channel becomes
+/// own × (1 − amount) + color × amount × alpha, within a level, and the alpha stays. `from` may be
+/// `to`.
+void copyTinted(const std::uint32_t* from, std::size_t count, std::uint32_t* to, const Tint& tint) {
+    constexpr std::uint32_t kLevels = 255;
+    constexpr std::uint32_t kLanes = 0x00FF00FF;
+    // Two channels at a time, each in sixteen bits: x / 255, rounded, for x up to 255 × 255.
+    const auto byLevels = [](std::uint32_t lanes) {
+        lanes += 0x00800080;
+        return ((lanes + ((lanes >> 8) & kLanes)) >> 8) & kLanes;
+    };
+    const auto amount = static_cast<std::uint32_t>(std::lround(tint.amount * kLevels));
+    const std::uint32_t kept = kLevels - amount;
+    // What a full alpha adds to each channel; the alpha's own keeps it as it was.
+    const std::uint32_t addedRB = byLevels((tint.color & kLanes) * amount);
+    const std::uint32_t addedAG = byLevels((((tint.color >> 8) & 0xFF) | 0xFF0000) * amount);
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::uint32_t pixel = from[index];
+        const std::uint32_t alpha = pixel >> 24;
+        const std::uint32_t rb = byLevels((pixel & kLanes) * kept + addedRB * alpha);
+        const std::uint32_t ag = byLevels(((pixel >> 8) & kLanes) * kept + addedAG * alpha);
+        to[index] = rb | (ag << 8);
+    }
+}
+
+/// Paints `step` as its group's `tint` would show it, from a tinted copy of only those of its
+/// pixels that `part` samples.
+void paintTinted(cairo_t* cr, const PaintStep& step, const Rect& part, const Tint& tint) {
+    // Kept from one picture to the next, so that its memory is seldom new.
+    thread_local Image tinted;
+    const Image& image = step.raster->image;
+    if (!step.rasterMatrix.flat() || filteredQuickly(step)) {
+        if (step.rasterMatrix.flat()) {
+            resample(image, step.rasterMatrix, part, tinted);
+        } else {
+            tinted = inPerspective(image, step.rasterMatrix, part);
+        }
+        copyTinted(tinted.pixels.data(), tinted.pixels.size(), tinted.pixels.data(), tint);
+        paintImage(cr, tinted, Matrix::translation(part.x, part.y), part, step.alpha);
+        return;
+    }
+    // With a pixel more around them than the filter reaches.
+    const Rect sampled = step.rasterMatrix.inverse().map(part).grown(2).roundedOut().intersected(
+        {0, 0, static_cast<double>(image.width), static_cast<double>(image.height)});
+    if (sampled.empty()) {
+        return;
+    }
+    const auto left = static_cast<std::size_t>(sampled.x);
+    const auto top = static_cast<std::size_t>(sampled.y);
+    const auto width = static_cast<std::size_t>(sampled.width);
+    const auto height = static_cast<std::size_t>(sampled.height);
+    tinted.width = static_cast<int>(width);
+    tinted.height = static_cast<int>(height);
+    tinted.pixels.resize(width * height);
+    const auto stride = static_cast<std::size_t>(image.width);
+    for (std::size_t row = 0; row < height; ++row) {
+        copyTinted(&image.pixels[(top + row) * stride + left], width, &tinted.pixels[row * width],
+                   tint);
+    }
+    paintImage(cr, tinted, step.rasterMatrix * Matrix::translation(sampled.x, sampled.y), part,
+               step.alpha);
+}
+
+void paintPicture(cairo_t* cr, const Canvas& canvas, const PaintStep& step, const Rect& part,
+                  const std::optional<Tint>& tint) {
+    if (tint) {
+        paintTinted(cr, step, part, *tint);
+    } else if (drawnStraight(step)) {
         paintStraight(cr, canvas, step.raster->image, step.rasterMatrix, part);
     } else if (filteredQuickly(step)) {
         // Kept from one picture to the next, so that its memory is seldom new.
@@ -365,7 +437,48 @@ void paintLayer(cairo_t* cr, const Canvas& canvas, const Rect& part,
     paintStraight(cr, canvas, layer.image, matrix, touched);
 }
 
-void endGroup(cairo_t* cr, const PaintStep& step) {
+/// True if the group that begins at `begin` only tints pictures, all of which move, and is best
+/// drawn by tinting them one by one. That comes to the same colours within a level. A tinted copy
+/// of a picture's pixels costs more than the group costs for each pixel of the screen that it
+/// covers, but a picture that grows, as in a zoom, covers many more pixels than it has.
+bool tintsOneByOne(std::span<const PaintStep> list, std::size_t begin) {
+    // Of the pixels that the group covers, at most this share may be copied.
+    constexpr double kCopied = 0.4;
+    const std::size_t end = list[begin].end;
+    if (list[end].masked || !(list[end].tint > 0)) {
+        return false;
+    }
+    double copied = 0;
+    for (std::size_t index = begin + 1; index < end; ++index) {
+        const PaintStep& step = list[index];
+        if (step.kind != Kind::Picture || (!step.area.empty() && !step.moving)) {
+            return false;
+        }
+        const Matrix& matrix = step.rasterMatrix;
+        copied += step.area.empty()
+                      ? 0
+                      : step.area.area() / std::abs(matrix.a * matrix.d - matrix.b * matrix.c);
+    }
+    return copied > 0 && copied < kCopied * list[begin].area.area();
+}
+
+/// A group whose pictures take its tint on their own sets `tint` until it ends.
+void beginGroup(cairo_t* cr, const PaintStep& step, const PaintStep& end, const Rect& touched,
+                std::optional<Tint>& tint) {
+    if (step.tintedAlone) {
+        tint = Tint{end.tintColor, end.tint};
+        return;
+    }
+    cairo_save(cr);
+    cairo::clipTo(cr, touched);
+    cairo_push_group(cr);
+}
+
+void endGroup(cairo_t* cr, const PaintStep& step, std::optional<Tint>& tint) {
+    if (step.tintedAlone) {
+        tint.reset();
+        return;
+    }
     const cairo::Pattern mask(step.masked ? cairo_pop_group(cr) : nullptr);
     if (step.tint > 0) {
         cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
@@ -431,6 +544,11 @@ void measureGroups(DisplayList& list) {
             inner = step.kind == Kind::BeginGroup ? step.end : inner;
         }
         list[index].area = content.intersected(mask.value_or(content));
+        if (tintsOneByOne(list, index)) {
+            for (std::size_t inner = index; inner <= list[index].end; ++inner) {
+                list[inner].tintedAlone = true;
+            }
+        }
     }
 }
 
@@ -453,6 +571,8 @@ void compose(const Canvas& canvas, const Rect& part, std::span<const PaintStep> 
     const auto first = std::max<std::ptrdiff_t>(list.rend() - cover - 1, 0);
     // Pictures drawn with a layer beneath the steps that lay between them and it.
     std::vector<bool> ahead(list.size());
+    // The tint of the group whose pictures take it on their own.
+    std::optional<Tint> tint;
     for (auto index = static_cast<std::size_t>(first); index < list.size(); ++index) {
         const PaintStep& step = list[index];
         const Rect touched = step.area.intersected(part);
@@ -473,23 +593,21 @@ void compose(const Canvas& canvas, const Rect& part, std::span<const PaintStep> 
                 }
                 paintLayer(cr, canvas, part, list, std::move(run));
             } else if (!touched.empty()) {
-                paintPicture(cr, canvas, step, touched);
+                paintPicture(cr, canvas, step, touched, tint);
             }
             break;
         case Kind::BeginGroup:
             if (touched.empty()) {
                 index = step.end;
             } else {
-                cairo_save(cr);
-                cairo::clipTo(cr, touched);
-                cairo_push_group(cr);
+                beginGroup(cr, step, list[step.end], touched, tint);
             }
             break;
         case Kind::BeginMask:
             cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
             break;
         case Kind::EndGroup:
-            endGroup(cr, step);
+            endGroup(cr, step, tint);
             break;
         }
     }

@@ -25,7 +25,7 @@ void place(PaintStep& step, std::shared_ptr<const Raster> raster);
 /// True if `step`, once placed, is filtered by our own code rather than Cairo's. Turned or
 /// stretched, it looks alike to a level or two, in a fraction of the time.
 bool filteredQuickly(const PaintStep& step);
-/// Gives each group the area of the steps in it.
+/// Gives each group the area of the steps in it, and marks those whose pictures are tinted alone.
 void measureGroups(DisplayList& list);
 /// Paints the `part` of the canvas anew, from steps that have been placed.
 void compose(const Canvas& canvas, const Rect& part, std::span<const PaintStep> list,

@@ -40,6 +40,9 @@ struct PaintStep {
     int framesStill = 0;
     /// It moved of late, and is drawn by a quicker filter than one at rest.
     bool moving = false;
+    /// For the steps of a tinted group, from its start to its end: its pictures move, and each
+    /// takes the group's tint on its own, in place of a group laid over all of them.
+    bool tintedAlone = false;
     /// From the raster's pixels to the screen's.
     Matrix rasterMatrix{};
     /// What the step can touch; empty for one that cannot be seen.

@@ -63,9 +63,9 @@ bool sameSize(const Matrix& one, const Matrix& other) {
 bool sameLook(const PaintStep& one, const PaintStep& other) {
     const auto level = [](double value) { return std::lround(value * 255); };
     return one.raster == other.raster && one.rasterMatrix == other.rasterMatrix &&
-           filteredQuickly(one) == filteredQuickly(other) && one.area == other.area &&
-           level(one.alpha) == level(other.alpha) && one.tintColor == other.tintColor &&
-           level(one.tint) == level(other.tint);
+           filteredQuickly(one) == filteredQuickly(other) && one.tintedAlone == other.tintedAlone &&
+           one.area == other.area && level(one.alpha) == level(other.alpha) &&
+           one.tintColor == other.tintColor && level(one.tint) == level(other.tint);
 }
 
 /// The steps of the frame before, by clip and picture.

@@ -14,6 +14,9 @@ constexpr double kScreensKept = 11;
 constexpr double kLargest = 8;
 /// A picture wider than a backdrop is taken to scroll sideways.
 constexpr double kWidestBackdrop = 900;
+/// Of the stand-ins for pictures whose size changes, no more are drawn in a frame, in screens,
+/// while an older one can stand in.
+constexpr double kStandInsInAFrame = 0.05;
 /// Drawn beyond the screen's edge, in stage units, for a picture that trembles.
 constexpr double kMargin = 16;
 
@@ -119,13 +122,23 @@ std::shared_ptr<const Raster> RasterCache::near(const PaintStep& step) {
     const double most = std::sqrt(kLargest / screensAt(whole, {1, 1}));
     const double wanted = std::min(large ? std::min(shown, unit_) : shown, most);
     const double least = wanted * (large ? 0.6 : 0.85);
+    const auto notLarger = [&](Point scale) { return std::max(scale.x, scale.y) <= 2.2 * shown; };
     const auto fits = [&](Point scale) {
-        return std::min(scale.x, scale.y) >= least && std::max(scale.x, scale.y) <= 2.2 * shown;
+        return std::min(scale.x, scale.y) >= least && notLarger(scale);
     };
     if (auto found = find(step, neededPart(step), fits)) {
         return found;
     }
     const double scale = std::min(unit_ * std::exp2(std::ceil(std::log2(wanted / unit_))), most);
+    const double screens = screensAt(whole, {scale, scale});
+    // A zoom changes the size of many pictures at once, and drawing all of them anew in one frame
+    // would stall it. Past the first and a share of a screen, an older raster goes on standing in.
+    if (step.soft && standIns_ > 0 && standIns_ + screens > kStandInsInAFrame) {
+        if (auto found = find(step, neededPart(step), notLarger)) {
+            return found;
+        }
+    }
+    standIns_ += screens;
     return keep(step.picture,
                 std::make_shared<Raster>(*step.picture, whole, Point{scale, scale}, step.current));
 }
@@ -204,6 +217,7 @@ void RasterCache::tidy() {
         dropIf([&](const Entry& entry) { return entry.lastUsed == oldest; });
     }
     ++frame_;
+    standIns_ = 0;
 }
 
 } // namespace dudezaru

@@ -58,6 +58,8 @@ private:
     std::size_t limit_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 0;
+    /// Of stand-ins drawn in this frame, in screens.
+    double standIns_ = 0;
     std::unordered_multimap<const Picture*, Entry> entries_;
 
     std::mutex mutex_;

@@ -1,7 +1,7 @@
 #include "platform/stage/Compositor.h"
 
 #include "platform/stage/Cairo.h"
-#include "platform/stage/Perspective.h"
+#include "platform/stage/Filter.h"
 #include "platform/stage/Raster.h"
 
 #include <algorithm>

@@ -27,7 +27,9 @@ struct Fine {
 };
 
 /// The colour between the four pixels around a sample, given as `detail::mixFour` takes them.
-Pixel mixed(std::uint64_t top, std::uint64_t bottom, Pixel across, Pixel down) {
+/// Always inlined: the compiler would otherwise call it for each pixel of the filter's loop.
+[[gnu::always_inline]] inline Pixel mixed(std::uint64_t top, std::uint64_t bottom, Pixel across,
+                                          Pixel down) {
     // Most of a drawing is flat colour, or nothing.
     const auto topLeft = static_cast<Pixel>(top);
     if (top == bottom && top >> 32 == topLeft) {

@@ -451,6 +451,48 @@ TEST_F(OnStage, AZoomDrawsFewStandInsInAFrameAndAllSharpOnceItRests) {
     EXPECT_TRUE(pixels.pixels == stage.capture(stage.view()).pixels);
 }
 
+TEST_F(OnStage, AFigureTurningAsOneIsFilteredAsOneLayerSoonWhateverElseMoves) {
+    // A body, a cheek on it and an outline turn together, and are filtered once a frame as one
+    // layer once they have for a tenth of a second; the face bobs on the body, holding still for
+    // up to three frames at a time, and stays out. Two squares that slide far from the figure
+    // part each frame's repaint in three, which neither hastens nor hinders the joining.
+    std::vector<int> joinedAt;
+    for (const bool others : {false, true}) {
+        SCOPED_TRACE(others ? "with the squares" : "alone");
+        Clip& root = open(R"svg(<rect width="640" height="960" fill="#FC9"/>
+            <g data-name="pet" transform="translate(300.4 420.2)">
+              <g data-name="body"><ellipse rx="90" ry="110" fill="#7C4"/></g>
+              <g data-name="cheek" transform="translate(-41.37 12.61)">
+                <circle r="14" fill="#F36" opacity=".6"/></g>
+              <g data-name="face"><circle r="16" fill="#FFF"/></g>
+              <g data-name="outline"><ellipse rx="90" ry="110" fill="none" stroke="#222"
+                stroke-width="5"/></g></g>
+            <g data-name="one" transform="translate(40 40)"><rect width="20" height="20"/></g>
+            <g data-name="other" transform="translate(560 900)"><rect width="20" height="20"/></g>
+            )svg");
+        Clip& pet = root["pet"];
+        Image pixels(640, 960);
+        Painter painter(stage, Canvas::over(pixels));
+        painter.paint();
+        int joined = 0;
+        for (int frame = 1; frame <= 30; ++frame) {
+            pet.setRotation(frame * 2.3);
+            pet["face"].setY(4.0 * (frame / 3 % 2));
+            if (others) {
+                root["one"].setX(40 + frame);
+                root["other"].setX(560 - frame);
+            }
+            EXPECT_EQ(painter.paint().size(), others ? 3 : 1) << frame;
+            // Each of the four by itself, or the layer and the face.
+            const std::size_t filtered = painter.filteredStraight();
+            EXPECT_EQ(filtered, joined > 0 || filtered < 4 ? 2 : 4) << frame;
+            joined = joined == 0 && filtered < 4 ? frame : joined;
+        }
+        joinedAt.push_back(joined);
+    }
+    EXPECT_THAT(joinedAt, ElementsAre(7, 7));
+}
+
 TEST_F(OnStage, PicturesDrawnAheadAreReadiedForTouchesOnTheOtherThread) {
     // Readying a large picture for touches takes a frame or more; the first touch on a room or a
     // page must not wait for it.

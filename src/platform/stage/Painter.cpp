@@ -137,15 +137,20 @@ std::vector<Rect> Painter::paint() {
     cache_.takePrepared();
     DisplayList list = ClipWalk::display(stage_.root(), toPixels(), canvas_.rect());
     Damage veiling;
-    const auto veil = resolve(list, damage, veiling);
+    kept_.straight = 0;
+    std::vector<std::size_t> before;
+    const auto veil = resolve(list, damage, veiling, before);
     shown_ = std::move(list);
     cache_.tidy();
+    // Under a veil, the layers are those of the screen kept beneath it.
+    kept_.layers.plan(std::span<const PaintStep>(shown_).first(veil.value_or(shown_.size())),
+                      before);
     if (veil) {
         return paintVeiled(*veil, damage, veiling);
     }
     beneath_.reset();
     for (const Rect& part : damage.parts()) {
-        compose(canvas_, part, shown_, stage_.color());
+        compose(canvas_, part, shown_, stage_.color(), kept_);
     }
     return damage.parts();
 }
@@ -165,13 +170,16 @@ std::vector<Rect> Painter::paintVeiled(std::size_t veil, const Damage& damage,
     }
     const std::span<const PaintStep> under(shown_.data(), veil);
     for (const Rect& part : below) {
-        compose(Canvas::over(beneath_->image), part, under, stage_.color());
+        compose(Canvas::over(beneath_->image), part, under, stage_.color(), kept_);
     }
 
     PaintStep kept{.raster = beneath_};
     kept.rasterMatrix = Matrix{};
     kept.area = kept.solid = screen;
     const DisplayList over{kept, shown_[veil]};
+    // Neither is filtered by our own code: the screen beneath does not move, nor is the veil drawn
+    // by it.
+    Composition plainly;
     Damage painted;
     for (const Rect& part : below) {
         painted.add(part);
@@ -180,36 +188,42 @@ std::vector<Rect> Painter::paintVeiled(std::size_t veil, const Damage& damage,
         painted.add(part);
     }
     for (const Rect& part : painted.parts()) {
-        compose(canvas_, part, over, stage_.color());
+        compose(canvas_, part, over, stage_.color(), plainly);
     }
     return painted.parts();
 }
 
-std::optional<std::size_t> Painter::resolve(DisplayList& list, Damage& damage, Damage& veiling) {
+std::optional<std::size_t> Painter::resolve(DisplayList& list, Damage& damage, Damage& veiling,
+                                            std::vector<std::size_t>& before) {
     LastFrame last(shown_);
-    const PaintStep* before = nullptr;
+    before.assign(list.size(), Layers::kNew);
+    const PaintStep* matched = nullptr;
     soft_ = false;
     settling_ = false;
     int sharpened = 0;
     const auto rasterFor = [&](PaintStep& step) {
-        before = last.match(step);
-        step.framesStill = before == nullptr ? kFramesToRest
-                           : before->matrix != step.matrix
+        matched = last.match(step);
+        if (matched != nullptr) {
+            before[static_cast<std::size_t>(&step - list.data())] =
+                static_cast<std::size_t>(matched - shown_.data());
+        }
+        step.framesStill = matched == nullptr ? kFramesToRest
+                           : matched->matrix != step.matrix
                                ? 0
-                               : std::min(before->framesStill + 1, kFramesToRest);
+                               : std::min(matched->framesStill + 1, kFramesToRest);
         step.moving = step.framesStill < kFramesToRest;
         settling_ = settling_ || step.moving;
-        const bool resizing = before != nullptr && !sameSize(before->matrix, step.matrix);
-        const bool settling = before != nullptr && before->soft && !resizing;
+        const bool resizing = matched != nullptr && !sameSize(matched->matrix, step.matrix);
+        const bool settling = matched != nullptr && matched->soft && !resizing;
         step.soft = resizing || (settling && ++sharpened > kSharpenedInAFrame);
         soft_ = soft_ || step.soft;
         return step.soft ? cache_.near(step) : cache_.exact(step);
     };
     std::vector<std::pair<const PaintStep*, Rect>> changes;
     const auto placed = [&](const PaintStep& step) {
-        if (before == nullptr || !sameLook(*before, step)) {
+        if (matched == nullptr || !sameLook(*matched, step)) {
             changes.emplace_back(&step, step.area);
-            changes.emplace_back(&step, before != nullptr ? before->area : Rect{});
+            changes.emplace_back(&step, matched != nullptr ? matched->area : Rect{});
         }
     };
     placeVisible(list, canvas_.rect(), rasterFor, placed);
@@ -231,7 +245,8 @@ Image photograph(Stage& stage, const Rect& area, double scale, Color background)
     placeVisible(
         list, canvas.rect(), [&](const PaintStep& step) { return cache.exact(step); },
         [](const PaintStep&) {});
-    compose(canvas, canvas.rect(), list, background);
+    Composition kept;
+    compose(canvas, canvas.rect(), list, background, kept);
     return image;
 }
 

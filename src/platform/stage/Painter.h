@@ -23,12 +23,18 @@ public:
     bool restless() const { return moving_ || soft_ || settling_; }
 
     const RasterCache& cache() const { return cache_; }
+    /// The pictures and layers that the last frame filtered straight onto the screen, once for
+    /// each part of it that each touched.
+    std::size_t filteredStraight() const { return kept_.straight; }
 
 private:
     Matrix toPixels() const;
     /// Places the steps and adds to `damage` what changed. If the topmost of them veils the whole
-    /// screen, it returns that one, whose own changes go to `veiling`.
-    std::optional<std::size_t> resolve(DisplayList& list, Damage& damage, Damage& veiling);
+    /// screen, it returns that one, whose own changes go to `veiling`. For each step, `before`
+    /// learns the index of the step of the frame before that showed the same picture, or
+    /// `Layers::kNew`.
+    std::optional<std::size_t> resolve(DisplayList& list, Damage& damage, Damage& veiling,
+                                       std::vector<std::size_t>& before);
     /// Paints a screen under a veil: what changed beneath it onto the screen kept beneath, then
     /// that screen and the veil where either changed.
     std::vector<Rect> paintVeiled(std::size_t veil, const Damage& damage, const Damage& veiling);
@@ -36,6 +42,8 @@ private:
     Stage& stage_;
     Canvas canvas_;
     RasterCache cache_;
+    /// The layers, planned anew for each frame shown, and what else composing keeps.
+    Composition kept_;
     DisplayList shown_;
     std::uint64_t revision_ = 0;
     std::optional<Color> background_;

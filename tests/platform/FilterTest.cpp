@@ -1,8 +1,10 @@
-#include "platform/stage/Perspective.h"
+#include "platform/stage/Filter.h"
 
 #include "platform/stage/Cairo.h"
+#include "platform/stage/FourPixels.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace dudezaru {
 namespace {
@@ -31,7 +33,7 @@ Image patchwork() {
     return image;
 }
 
-TEST(Perspective, BlendsAtTheEdgesAndLeavesAllBeyondThemClear) {
+TEST(Filter, BlendsAtTheEdgesAndLeavesAllBeyondThemClear) {
     const Image image(4, 4, 0xFE8040C0);
     // With its w of 2 divided out, the matrix moves the image half a pixel down.
     const Image seen = inPerspective(image, {.a = 2, .d = 2, .ty = 1, .pw = 2}, {-8, -8, 20, 20});
@@ -45,7 +47,7 @@ TEST(Perspective, BlendsAtTheEdgesAndLeavesAllBeyondThemClear) {
     }
 }
 
-TEST(Perspective, TurnedPicturesAreSampledAlikeAndDrawnOverTheScreenAsCairoDrawsThem) {
+TEST(Filter, TurnedPicturesAreSampledAlikeAndDrawnOverTheScreenAsCairoDrawsThem) {
     const Image image = patchwork();
     constexpr std::uint32_t kScreen = 0xFF336699;
     const Matrix turns[] = {
@@ -83,6 +85,33 @@ TEST(Perspective, TurnedPicturesAreSampledAlikeAndDrawnOverTheScreenAsCairoDraws
         cairo_surface_flush(surface.get());
         ASSERT_TRUE(drawn.pixels == painted.pixels);
     }
+}
+
+TEST(Filter, ThePlainMixOfFourPixelsGivesTheSameBitsAsTheSse2One) {
+#if defined(__SSE2__)
+    std::mt19937_64 random(7);
+    // Weights at their ends and between, and pixels of every kind: clear, opaque, any bits.
+    const auto weight = [&](std::uint64_t draw) {
+        return draw % 4 == 0 ? static_cast<std::uint32_t>(draw >> 8 & 1) * 255
+                             : static_cast<std::uint32_t>(draw >> 8 & 0xFF);
+    };
+    const auto pair = [&] {
+        const std::uint64_t bits = random();
+        const std::uint64_t kind = random() % 4;
+        return kind == 0 ? 0 : kind == 1 ? bits | 0xFF000000FF000000 : bits;
+    };
+    for (int draw = 0; draw < 1'000'000; ++draw) {
+        const std::uint64_t top = pair();
+        const std::uint64_t bottom = pair();
+        const std::uint32_t across = weight(random());
+        const std::uint32_t down = weight(random());
+        ASSERT_EQ(detail::mixFourPlainly(top, bottom, across, down),
+                  detail::mixFourInSse2(top, bottom, across, down))
+            << std::hex << top << ' ' << bottom << std::dec << ' ' << across << ' ' << down;
+    }
+#else
+    GTEST_SKIP() << "built without SSE2";
+#endif
 }
 
 } // namespace

@@ -1,81 +1,16 @@
-#include "platform/stage/Perspective.h"
+#include "platform/stage/Filter.h"
+
+#include "platform/stage/FourPixels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace dudezaru {
 namespace {
 
 using Pixel = std::uint32_t;
-
-/// Positions between pixels are counted in this many steps.
-constexpr int kSteps = 256;
-
-/// Works on two channels at a time, each with a free byte above it.
-Pixel mix(Pixel from, Pixel to, Pixel steps) {
-    constexpr Pixel kPair = 0x00FF00FF;
-    const auto pair = [steps](Pixel one, Pixel other) {
-        return ((one & kPair) * (kSteps - steps) + (other & kPair) * steps) / kSteps & kPair;
-    };
-    return pair(from, to) | pair(from >> 8, to >> 8) << 8;
-}
-
-/// The colour between the four pixels around a point. Beyond the image all is clear.
-Pixel sample(const Image& image, double x, double y) {
-    if (!(x > -0.5 && y > -0.5 && x < image.width + 0.5 && y < image.height + 0.5)) {
-        return 0;
-    }
-    const auto fineX = static_cast<Pixel>((x + 0.5) * kSteps);
-    const auto fineY = static_cast<Pixel>((y + 0.5) * kSteps);
-    const Pixel right = fineX / kSteps;
-    const Pixel below = fineY / kSteps;
-    const auto width = static_cast<std::size_t>(image.width);
-    const auto height = static_cast<std::size_t>(image.height);
-    // The column or row before the first wraps round to a huge number.
-    const auto at = [&](Pixel column, Pixel row) {
-        return column < width && row < height ? image.pixels[row * width + column] : 0;
-    };
-    const Pixel topLeft = at(right - 1, below - 1);
-    const Pixel topRight = at(right, below - 1);
-    const Pixel bottomLeft = at(right - 1, below);
-    const Pixel bottomRight = at(right, below);
-    if (topLeft == topRight && topLeft == bottomLeft && topLeft == bottomRight) {
-        return topLeft;
-    }
-    return mix(mix(topLeft, topRight, fineX % kSteps), mix(bottomLeft, bottomRight, fineX % kSteps),
-               fineY % kSteps);
-}
-
-/// The four pixels around a sample mixed as `mix` mixes them: the pairs side by side are `top`
-/// and `bottom`, the left one in the lower half.
-Pixel mixFour(std::uint64_t top, std::uint64_t bottom, Pixel across, Pixel down) {
-#if defined(__SSE2__)
-    // All eight channels of a pair at once, the same sums to the same bits.
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i upper = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
-    const __m128i lower =
-        _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
-    const auto weight = [](Pixel steps) { return _mm_set1_epi16(static_cast<short>(steps)); };
-    const auto between = [](__m128i one, __m128i other, __m128i oneWeight, __m128i otherWeight) {
-        return _mm_srli_epi16(
-            _mm_add_epi16(_mm_mullo_epi16(one, oneWeight), _mm_mullo_epi16(other, otherWeight)), 8);
-    };
-    // Across first, the upper pair and the lower at once, then down.
-    const __m128i rows = between(_mm_unpacklo_epi64(upper, lower), _mm_unpackhi_epi64(upper, lower),
-                                 weight(kSteps - across), weight(across));
-    const __m128i mixed =
-        between(rows, _mm_srli_si128(rows, 8), weight(kSteps - down), weight(down));
-    return static_cast<Pixel>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, zero)));
-#else
-    return mix(mix(static_cast<Pixel>(top), static_cast<Pixel>(top >> 32), across),
-               mix(static_cast<Pixel>(bottom), static_cast<Pixel>(bottom >> 32), across), down);
-#endif
-}
+using detail::kPair;
 
 /// Where a sample falls, in 1/65536 of a pixel, counted from half a pixel before the first.
 struct Fine {
@@ -91,35 +26,50 @@ struct Fine {
     Pixel downSteps() const { return static_cast<Pixel>(y >> 8 & 0xFF); }
 };
 
-Pixel blend(Pixel topLeft, Pixel topRight, Pixel bottomLeft, Pixel bottomRight, Fine at) {
-    if (topLeft == topRight && topLeft == bottomLeft && topLeft == bottomRight) {
+/// The colour between the four pixels around a sample, given as `detail::mixFour` takes them.
+/// Always inlined: the compiler would otherwise call it for each pixel of the filter's loop.
+[[gnu::always_inline]] inline Pixel mixed(std::uint64_t top, std::uint64_t bottom, Pixel across,
+                                          Pixel down) {
+    // Most of a drawing is flat colour, or nothing.
+    const auto topLeft = static_cast<Pixel>(top);
+    if (top == bottom && top >> 32 == topLeft) {
         return topLeft;
     }
-    return mix(mix(topLeft, topRight, at.acrossSteps()),
-               mix(bottomLeft, bottomRight, at.acrossSteps()), at.downSteps());
+    return detail::mixFour(top, bottom, across, down);
 }
 
-/// A sample near the edge of the image, beyond which all is clear.
-Pixel sampleAtEdge(const Image& image, Fine at) {
+/// The colour between the four pixels around `at`. Beyond the image all is clear.
+Pixel sample(const Image& image, Fine at) {
     const int right = at.right();
     const int below = at.below();
     if (at.x <= 0 || at.y <= 0 || right > image.width || below > image.height) {
         return 0;
     }
-    const auto pixel = [&](int x, int y) {
+    const auto pixel = [&](int x, int y) -> std::uint64_t {
         return x >= 0 && x < image.width && y >= 0 && y < image.height
                    ? image.pixels[static_cast<std::size_t>(y) *
                                       static_cast<std::size_t>(image.width) +
                                   static_cast<std::size_t>(x)]
                    : 0;
     };
-    return blend(pixel(right - 1, below - 1), pixel(right, below - 1), pixel(right - 1, below),
-                 pixel(right, below), at);
+    return mixed(pixel(right - 1, below - 1) | pixel(right, below - 1) << 32,
+                 pixel(right - 1, below) | pixel(right, below) << 32, at.acrossSteps(),
+                 at.downSteps());
+}
+
+/// The same at a point in the image's pixels.
+Pixel sample(const Image& image, double x, double y) {
+    if (!(x > -0.5 && y > -0.5 && x < image.width + 0.5 && y < image.height + 0.5)) {
+        return 0;
+    }
+    const auto fine = [](double value) {
+        return static_cast<std::int64_t>(std::floor((value + 0.5) * Fine::kSteps));
+    };
+    return sample(image, Fine{fine(x), fine(y)});
 }
 
 /// `source` over `target`, both premultiplied, rounded as Cairo rounds.
 Pixel over(Pixel target, Pixel source) {
-    constexpr Pixel kPair = 0x00FF00FF;
     const Pixel clear = 255 - (source >> 24);
     const auto pair = [clear](Pixel below, Pixel above) {
         Pixel scaled = below * clear + 0x00800080;
@@ -169,7 +119,7 @@ void sampleRows(const Image& image, const Matrix& matrix, const Rect& part, RowA
         };
         int column = first;
         for (; column < innerFirst; ++column, advance()) {
-            put(out[column], sampleAtEdge(image, at));
+            put(out[column], sample(image, at));
         }
         // Within the image the positions fit 32 bits, which leaves the loop its registers.
         auto fineX = static_cast<std::uint32_t>(at.x);
@@ -183,18 +133,12 @@ void sampleRows(const Image& image, const Matrix& matrix, const Rect& part, RowA
             std::uint64_t bottom = 0;
             std::memcpy(&top, upper, sizeof top);
             std::memcpy(&bottom, upper + width, sizeof bottom);
-            const auto topLeft = static_cast<Pixel>(top);
-            // Most of a drawing is flat colour, or nothing.
-            if (top == bottom && top >> 32 == topLeft) {
-                put(out[column], topLeft);
-                continue;
-            }
-            put(out[column], mixFour(top, bottom, fineX >> 8 & 0xFF, fineY >> 8 & 0xFF));
+            put(out[column], mixed(top, bottom, fineX >> 8 & 0xFF, fineY >> 8 & 0xFF));
         }
         at.x += step.x * (innerLast - innerFirst);
         at.y += step.y * (innerLast - innerFirst);
         for (; column < last; ++column, advance()) {
-            put(out[column], sampleAtEdge(image, at));
+            put(out[column], sample(image, at));
         }
     }
 }

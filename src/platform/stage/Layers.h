@@ -21,7 +21,8 @@ struct Raster;
 /// A picture joins the layer of the one it lies on once it has lain still on it for some frames;
 /// what it lay on in the frame before is learnt from the painter, which matches the steps of one
 /// frame with those of the next. What is remembered names its rasters by `weak_ptr`, which keeps
-/// their owner alive: a raster drawn anew where a freed one lay is never taken for the freed one.
+/// each raster's control block, not its pixels: a raster drawn anew where a freed one lay has
+/// another, and is never taken for the freed one.
 class Layers {
 public:
     /// For `plan`: a step that showed in no step of the list planned last.

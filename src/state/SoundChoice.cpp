@@ -1,6 +1,7 @@
 #include "state/SoundChoice.h"
 
 #include <array>
+#include <utility>
 
 namespace dudezaru {
 namespace {
@@ -41,7 +42,10 @@ void SoundChoice::choose(Switch which, bool on) {
 }
 
 void SoundChoice::leave() {
-    away_ = true;
+    // Leaving again would keep the switches that the first leave turned off.
+    if (std::exchange(away_, true)) {
+        return;
+    }
     for (const auto& [now, kept] : kSwitches) {
         sho_.set(kept, sho_.get(now));
         sho_.set(now, false);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace dudezaru {
 namespace {
 
@@ -51,29 +53,36 @@ TEST(SaveRecord, TheAgeCountsFromDayOne) {
 
 TEST(SoundChoice, KeepsTheChoiceMadeInFrontForTheReturnAndTheNextStart) {
     using enum SoundChoice::Switch;
-    const TemporaryFolder folder;
-    SaveRecord sho(folder.path());
-    sho.prepareForStart();
-    sho.set(key::felicita, 50);
-    SoundChoice sound(sho);
-    sound.choose(Music, false);
-    EXPECT_FALSE(SaveRecord(folder.path()).get(key::MUSIC_Rest)) << "saved at the tap";
+    // A second leave before the return, as when the window closes while it is minimised.
+    for (const int leaves : {1, 2}) {
+        SCOPED_TRACE(std::to_string(leaves) + " leaves");
+        const TemporaryFolder folder;
+        SaveRecord sho(folder.path());
+        sho.prepareForStart();
+        sho.set(key::felicita, 50);
+        SoundChoice sound(sho);
+        sound.choose(Music, false);
+        EXPECT_FALSE(SaveRecord(folder.path()).get(key::MUSIC_Rest)) << "saved at the tap";
 
-    sound.leave();
-    EXPECT_FALSE(sound.on(Sound) || sound.on(Music));
-    // A tap in the background lasts only until the return.
-    sound.choose(Music, true);
-    EXPECT_TRUE(sound.on(Music));
-    {
-        // Killed in the background.
-        SaveRecord next(folder.path());
-        next.prepareForStart();
-        EXPECT_TRUE(next.get(key::SOUND));
-        EXPECT_FALSE(next.get(key::MUSIC));
+        for (int leave = 0; leave < leaves; ++leave) {
+            sound.leave();
+            sho.flush();
+        }
+        EXPECT_FALSE(sound.on(Sound) || sound.on(Music));
+        // A tap in the background lasts only until the return.
+        sound.choose(Music, true);
+        EXPECT_TRUE(sound.on(Music));
+        {
+            // Killed in the background.
+            SaveRecord next(folder.path());
+            next.prepareForStart();
+            EXPECT_TRUE(next.get(key::SOUND));
+            EXPECT_FALSE(next.get(key::MUSIC));
+        }
+        sound.comeBack();
+        EXPECT_TRUE(sound.on(Sound));
+        EXPECT_FALSE(sound.on(Music));
     }
-    sound.comeBack();
-    EXPECT_TRUE(sound.on(Sound));
-    EXPECT_FALSE(sound.on(Music));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 # and session bus, and gives it a scratch folder.
 
 if [ -z "${DUDEZARU_PRIVATE_DISPLAY:-}" ]; then
-  scripts/install-packages <(echo xvfb xauth xdotool dbus dunst)
+  scripts/install-packages scripts/packages.txt <(echo xvfb xauth xdotool dbus dunst)
   PRESET=release scripts/build dudezaru dudezaru-drive
   DUDEZARU_PRIVATE_DISPLAY=1 exec xvfb-run -a -s "-screen 0 ${xScreen:-1280x1024}x24" \
     dbus-run-session -- "scripts/$(basename "$0")" "$@"

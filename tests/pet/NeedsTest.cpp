@@ -95,9 +95,9 @@ protected:
         wallet.emplace(player.game(), *progress, cloudCheck);
     }
 
-    std::string shown() {
+    std::string shown(const std::string& popup = "animazioneSoldi") {
         player.wait(1s);
-        return text("animazioneSoldi.txtSoldi1");
+        return text(popup + ".txtSoldi1");
     }
 
     Signal<> cloudCheck;
@@ -110,7 +110,7 @@ TEST_F(TheWallet, DoublesCoinsAndSumsThemUpUntilItsPopupHasGone) {
     wallet->aggiungiSoldi(10);
     EXPECT_EQ(shown(), "+20");
     wallet->sottraiSoldi(40);
-    EXPECT_EQ(shown(), "-60");
+    EXPECT_EQ(shown(), "-20");
     EXPECT_EQ(text("citta.barraCitta.txtSoldi"), "100");
     EXPECT_EQ(cloudChecks, 1);
 
@@ -121,6 +121,107 @@ TEST_F(TheWallet, DoublesCoinsAndSumsThemUpUntilItsPopupHasGone) {
 
     wallet->aggiungiGemme(1);
     EXPECT_EQ(text("barra.shop.txtGemme"), "4");
+}
+
+/// A run of payments from an idle popup, and what the popup then shows. A popup with no doubling
+/// badge, the gems', has no `badge`.
+struct Payments {
+    std::string name;
+    std::function<void(Wallet&)> pay;
+    std::string popup;
+    std::string shows;
+    std::optional<bool> badge;
+};
+
+void PrintTo(const Payments& payments, std::ostream* out) {
+    *out << payments.name;
+}
+
+const Payments kRuns[]{
+    {"GainsAlone",
+     [](Wallet& wallet) {
+         wallet.aggiungiSoldi(10);
+         wallet.aggiungiSoldi(5);
+     },
+     "animazioneSoldi", "+30", true},
+    {"SpendsAlone",
+     [](Wallet& wallet) {
+         wallet.sottraiSoldi(3);
+         wallet.sottraiSoldi(4);
+     },
+     "animazioneSoldi", "-7", false},
+    {"ASpendAndAnEqualGain",
+     [](Wallet& wallet) {
+         wallet.aggiungiSoldi(25);
+         wallet.sottraiSoldi(50);
+     },
+     "animazioneSoldi", "+0", false},
+    {"GemsGainedAndSpent",
+     [](Wallet& wallet) {
+         wallet.aggiungiGemme(1);
+         wallet.aggiungiGemme(1);
+         wallet.sottraiGemme(1);
+     },
+     "animazioneGemme", "+1", std::nullopt},
+};
+
+class APopup : public TheWallet, public testing::WithParamInterface<Payments> {};
+
+INSTANTIATE_TEST_SUITE_P(AfterEachRun, APopup, testing::ValuesIn(kRuns),
+                         [](const testing::TestParamInfo<Payments>& run) {
+                             return run.param.name;
+                         });
+
+TEST_P(APopup, ShowsHowFarTheRunHasMovedTheBalance) {
+    const Payments& run = GetParam();
+    const Key<int> balance = run.popup == "animazioneSoldi" ? key::soldi : key::gemme;
+    const int before = sho().get(balance);
+    run.pay(*wallet);
+    EXPECT_EQ(shown(run.popup), run.shows);
+    EXPECT_EQ(sho().get(balance) - before, std::stoi(run.shows));
+    player.wait(500ms); // for the badge to have faded in
+    const Clip* badge = player.clip(run.popup).find("xDue");
+    ASSERT_EQ(badge != nullptr, run.badge.has_value());
+    if (badge != nullptr) {
+        EXPECT_EQ(badge->alpha(), *run.badge ? 1 : 0);
+    }
+}
+
+/// A purchase in the city whose experience levels the pet up, which pays 50 coins.
+struct Purchase {
+    std::string name;
+    std::vector<std::string> taps;
+    std::string shows;
+};
+
+void PrintTo(const Purchase& purchase, std::ostream* out) {
+    *out << purchase.name;
+}
+
+const Purchase kPurchases[]{
+    {"AFoodOf2", {"gotoMarket", "scaf05"}, "+48"},
+    {"AHatOf19", {"gotoEmporio", "cmdGotoNegozio", "cmdGotoCappelli", "cmdCompraCappello"}, "+31"},
+};
+
+class ALevellingPurchase : public AtHome, public testing::WithParamInterface<Purchase> {};
+
+INSTANTIATE_TEST_SUITE_P(InTheCity, ALevellingPurchase, testing::ValuesIn(kPurchases),
+                         [](const testing::TestParamInfo<Purchase>& buy) {
+                             return buy.param.name;
+                         });
+
+TEST_P(ALevellingPurchase, ShowsTheCoinsGainedOnTheWhole) {
+    open({{"xp", 99.9}, {"soldi", 100}});
+    openCity(player);
+    for (const std::string& name : GetParam().taps) {
+        player.tap("citta." + name);
+    }
+    player.wait(1s);
+    EXPECT_EQ(sho().get(key::level), 2);
+    EXPECT_EQ(sho().get(key::soldi) - 100, std::stoi(GetParam().shows));
+    EXPECT_EQ(text("animazioneSoldi.txtSoldi1"), GetParam().shows);
+    player.wait(500ms);
+    EXPECT_EQ(player.clip("animazioneSoldi.xDue").alpha(), 1);
 }
 
 TEST_F(TheWallet, IsPaidOnceForAGainOfLevels) {

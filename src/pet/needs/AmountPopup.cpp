@@ -2,6 +2,10 @@
 
 #include "pet/needs/NeedRules.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
 namespace dudezaru {
 namespace {
 
@@ -19,7 +23,7 @@ AmountPopup::AmountPopup(const GameContext& game, Clip& popup)
     const auto chime = [this] { game_.sounds.effect("_coin"); };
     popup.onFrame(Phase::Idle, [this] {
         somma_ = 0;
-        sottrai_ = false;
+        spent_ = false;
         popup_.stop();
     });
     popup.onFrame(Phase::Amount, [this] { showAmount(); });
@@ -33,8 +37,11 @@ AmountPopup::AmountPopup(const GameContext& game, Clip& popup)
 }
 
 void AmountPopup::show(int amount, bool spent) {
-    somma_ = wholePart(static_cast<double>(somma_) + amount);
-    sottrai_ = sottrai_ || spent;
+    // Kept off INT_MIN, whose size has no int to be written from.
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const double change = spent ? -static_cast<double>(amount) : amount;
+    somma_ = std::clamp(wholePart(somma_ + change), -kMost, kMost);
+    spent_ = spent_ || spent;
     continuaSoldi_.cancel();
     popup_.gotoAndPlay(Phase::Entrance);
     // The last run may have been fading out.
@@ -53,12 +60,15 @@ void AmountPopup::setCovered(bool covered) {
 
 void AmountPopup::showAmount() {
     const Timing fadeIn{.time = 800ms, .ease = Ease::StrongOut};
+    const std::string shown = (somma_ < 0 ? "-" : "+") + std::to_string(std::abs(somma_));
     for (const char* name : kTexts) {
-        popup_[name]["txt"].setText((sottrai_ ? "-" : "+") + std::to_string(somma_));
+        popup_[name]["txt"].setText(shown);
         game_.tweens.fromTo(popup_[name], Prop::Alpha, 0, 1, fadeIn);
     }
+    // A spend met by an equal gain leaves nothing gained.
+    const bool gained = somma_ > 0 || (somma_ == 0 && !spent_);
     if (Clip* doubled = popup_.find("xDue")) {
-        game_.tweens.fromTo(*doubled, Prop::Alpha, 0, sottrai_ ? 0 : 1, fadeIn);
+        game_.tweens.fromTo(*doubled, Prop::Alpha, 0, gained ? 1 : 0, fadeIn);
     }
     continuaSoldi_.once(4500ms, [this] { fadeOut(); });
 }

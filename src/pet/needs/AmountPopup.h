@@ -4,12 +4,15 @@
 
 namespace dudezaru {
 
-/// The popup that shows coins or gems coming and going. Amounts add up for as long as it runs, and
-/// one spend among them makes the sign a minus.
+/// The popup that shows coins or gems coming and going. For as long as it runs it shows how far
+/// they have moved the balance, with the sign of that change: a spend and a greater gain show a
+/// plus, and a run of spends alone their sum with a minus. The coins' doubling badge shows with a
+/// gain only.
 class AmountPopup {
 public:
     AmountPopup(const GameContext& game, Clip& popup);
 
+    /// `amount` came in, or went out when `spent`.
     void show(int amount, bool spent);
     /// Stands over `spot` at its scale, or at the popup's own place when it is null.
     void standAt(Clip* spot);
@@ -24,8 +27,10 @@ private:
     Clip& popup_;
     Point home_;
     double homeScale_;
+    /// The change of the balance over this run, between -INT_MAX and INT_MAX.
     int somma_ = 0;
-    bool sottrai_ = false;
+    /// Whether a spend is among the run's amounts, so that a change of 0 is no gain.
+    bool spent_ = false;
     Delay continuaSoldi_;
 };
 

@@ -13,6 +13,10 @@ OnlineRoom::OnlineRoom(const GameContext& game, Online& online, Home& home)
       push_(game), telephone_(game) {
     wireLevelPopup(game.root["popUpLevel"], online.login, home.wallet);
     home.cloudCheckWanted.connect([&online] { online.sync.Check(); });
+    // The popups are placed anew for each page, so the banner goes with them; the first room has
+    // been laid out already.
+    home.wallet.placed.connect([&online](Clip* page) { online.banner.follow(page); });
+    online.banner.follow(nullptr);
 }
 
 } // namespace dudezaru

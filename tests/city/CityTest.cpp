@@ -78,8 +78,46 @@ struct Stop {
     std::vector<std::string> roots{"citta"};
 };
 
+/// Whether a touch within `area` of the screen reaches `path`, through the real hit test, which the
+/// cloud banner lets through.
+bool touchReaches(Player& player, const std::string& path, const Rect& area) {
+    constexpr double kStep = 4;
+    const Clip& target = player.clip(path);
+    for (double y = area.y + kStep / 2; y < area.bottom(); y += kStep) {
+        for (double x = area.x + kStep / 2; x < area.right(); x += kStep) {
+            for (Clip* hit = ClipWalk::hit(player.root(), {x, y}); hit != nullptr;
+                 hit = hit->parent()) {
+                if (hit == &target) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+/// Whether the cloud banner, standing over `banner`, covers what is at `area`: all of a text, and
+/// of what takes touches the part that takes them. A shopkeeper and the cloud beside, one thing to
+/// tap, take in the whole foot in one box but leave the corner under the cloud free.
+bool bannerCovers(Player& player, const Rect& banner, const std::string& path, const Rect& area) {
+    return banner.overlaps(area) &&
+           (player.clip(path).isText() || touchReaches(player, path, banner.intersected(area)));
+}
+
+/// What shows of the popups, each seen as though the cloud banner were not over it.
+std::array<Sighting, 2> sightPopups(Player& player) {
+    Clip& banner = player.clip("sync");
+    const bool visible = banner.visible();
+    banner.hide();
+    std::array<Sighting, 2> seen{sight(player, "animazioneSoldi"),
+                                 sight(player, "animazioneGemme")};
+    banner.setVisible(visible);
+    return seen;
+}
+
 /// Watches the popups come in and stand still: each shows as one piece, clear of the other and of
-/// all that the player taps and reads on the page.
+/// all that the player taps and reads on the page. The cloud banner, up from before the first stop,
+/// stays clear of both and of all that too.
 void expectClearOnEachStop(Shopper& player, const std::vector<Stop>& stops) {
     constexpr std::array kPopups{"animazioneSoldi", "animazioneGemme"};
     for (const Stop& stop : stops) {
@@ -90,8 +128,10 @@ void expectClearOnEachStop(Shopper& player, const std::vector<Stop>& stops) {
             for (const std::string& root : stop.roots) {
                 std::ranges::move(tapsAndTexts(player, root), std::back_inserter(things));
             }
-            std::array<Sighting, 2> seen{sight(player, kPopups[0]), sight(player, kPopups[1])};
+            const std::array<Sighting, 2> seen = sightPopups(player);
             EXPECT_FALSE(seen[0].area.overlaps(seen[1].area)) << "the popups overlap";
+            const Rect banner = sight(player, "sync").area;
+            ASSERT_FALSE(banner.empty()) << "the cloud banner is not up";
             for (std::size_t popup = 0; popup < kPopups.size(); ++popup) {
                 if (resting) {
                     ASSERT_FALSE(seen[popup].area.empty()) << kPopups[popup] << " is not up";
@@ -104,6 +144,12 @@ void expectClearOnEachStop(Shopper& player, const std::vector<Stop>& stops) {
                     EXPECT_FALSE(seen[popup].area.overlaps(area))
                         << kPopups[popup] << " covers " << name;
                 }
+                EXPECT_FALSE(banner.overlaps(seen[popup].area))
+                    << "the cloud banner covers " << kPopups[popup];
+            }
+            for (const auto& [name, area] : things) {
+                EXPECT_FALSE(bannerCovers(player, banner, name, area))
+                    << "the cloud banner covers " << name;
             }
         };
         // The popups' entrance and the page's, then both at rest.
@@ -206,10 +252,11 @@ TEST_P(ThePopups, LeaveWhatThePlayerTapsAndReadsInSightOnEveryPageOfTheCity) {
                          ASSERT_EQ(player.page(), CityPage::Map);
                      }});
 
-    Shopper player({.screen = GetParam()});
+    Shopper player({.screen = GetParam(), .login = LoginAnswer::Accept});
     player.sho().set(key::soldi, 5000);
     player.sho().set(key::gemme, 20);
     player.sho().set(key::level, 60);
+    const HeldCloudCheck held(player);
     expectClearOnEachStop(player, stops);
 }
 
@@ -281,7 +328,7 @@ TEST_P(ThePopups, StayApartInEachRoomAndLeaveTheWardrobeAndTheLookChangeInSight)
                      },
                      {"popMedicina"}});
 
-    Shopper player({.screen = GetParam()});
+    Shopper player({.screen = GetParam(), .login = LoginAnswer::Accept});
     player.sho().set(key::level, 20);
     // Something of each kind to try on, and a colour potion.
     for (const Category& kind : categories()) {
@@ -293,6 +340,7 @@ TEST_P(ThePopups, StayApartInEachRoomAndLeaveTheWardrobeAndTheLookChangeInSight)
     }
     player.sho().set(key::medicinaQt, 1, 0);
     player.sho().set(key::medicinaQt, 7, 1);
+    const HeldCloudCheck held(player);
     expectClearOnEachStop(player, stops);
 }
 

@@ -158,18 +158,6 @@ TEST(CloudSync, AHostileRecordLeavesAPetThatTheGameCouldHaveMade) {
     EXPECT_EQ(grown.sho().get(key::soldi), 120);
 }
 
-/// Answers only when a test tells it to.
-struct HeldHttp : Http {
-    void send(HttpRequest request, Answer answer) override {
-        last = std::move(request);
-        pending = std::move(answer);
-    }
-    void answer(const HttpResponse& response) { std::exchange(pending, {})(response); }
-
-    HttpRequest last;
-    Answer pending;
-};
-
 class HeldCheck : public testing::Test {
 protected:
     /// Leaves the read request of a check in the room unanswered.

@@ -138,6 +138,8 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
         /// A panel that opens over the room, what it holds, and the last of those closes it.
         std::function<void(Player&)> open{};
         std::vector<std::string> panel{};
+        /// The drops that the cloud banner may cover.
+        std::vector<std::string> underBanner{};
     };
     const std::vector<Case> rooms{
         {Room::Living, {"telefono", "cmdRadio", "lampada"}},
@@ -151,12 +153,16 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
         {Room::Bedroom,
          {"lampada", "Hguardaroba", "_tutorial"},
          [](Player& player) { player.tap("Hguardaroba"); },
-         {"guardaroba.armadio", "guardaroba.cmdChiudiGuardaroba"}},
+         {"guardaroba.armadio", "guardaroba.cmdChiudiGuardaroba"},
+         // Its hint card takes in the foot; above it there is no room clear of these as well.
+         {"muco.m4", "muco.m5"}},
         {Room::Games, {"accendiTV", "Hplay", "_tutorial"}},
     };
     for (const ScreenSize screen : {ScreenSize{640, 960}, {768, 1024}, {1080, 2340}}) {
         SCOPED_TRACE(screen.height);
-        Player player({.screen = screen});
+        Player player({.screen = screen, .login = LoginAnswer::Accept});
+        // Once the first check of the cloud has found no pet there.
+        player.until("cmdPlay", 10s);
         givePet(player);
         player.sho().set(key::level, 20);
         player.sho().set(key::salute, 29);
@@ -165,6 +171,7 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
         stock.element(7) = 2;
         player.sho().setValue("medicinaQt", stock);
         openRoom(player);
+        const HeldCloudCheck check(player);
         // The drops of a sneeze stay on the glass until they are rubbed away.
         player.until([&] { return player.sees("muco.m5"); }, 30min);
         player.sho().set(key::salute, 100);
@@ -179,7 +186,7 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
         }
         player.wait(6s);
 
-        for (const auto& [room, things, open, panel] : rooms) {
+        for (const auto& [room, things, open, panel, underBanner] : rooms) {
             SCOPED_TRACE(static_cast<int>(room));
             while (currentRoom(player.root()) != room) {
                 player.swipe("sfondo", Direction::Left);
@@ -196,14 +203,26 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
                 ASSERT_TRUE(player.sees(drop)) << drop;
                 seen.emplace_back(drop, player.clip(drop).bounds());
             }
+            // The cloud banner, up all the while, and the popups, each seen as though the banner
+            // were not over it.
             const auto expectClear = [&](const Places& places) {
+                const Rect banner = sight(player, "sync").area;
+                ASSERT_FALSE(banner.empty()) << "the cloud banner is not up";
+                for (const auto& [name, area] : places) {
+                    if (std::ranges::find(underBanner, name) == underBanner.end()) {
+                        EXPECT_FALSE(banner.overlaps(area)) << "the cloud banner covers " << name;
+                    }
+                }
+                player.clip("sync").hide();
                 for (const char* popup : {"animazioneSoldi", "animazioneGemme"}) {
                     const Rect shown = sight(player, popup).area;
                     ASSERT_FALSE(shown.empty()) << popup;
                     for (const auto& [name, area] : places) {
                         EXPECT_FALSE(shown.overlaps(area)) << popup << " covers " << name;
                     }
+                    EXPECT_FALSE(banner.overlaps(shown)) << "the cloud banner covers " << popup;
                 }
+                player.clip("sync").show();
             };
 
             // A gem that levels the pet up, and so its coins too. They come in under the menu

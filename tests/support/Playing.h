@@ -85,4 +85,37 @@ inline Sighting sight(Player& player, const std::string& path) {
     return sighting;
 }
 
+/// Answers only when a test tells it to.
+struct HeldHttp : Http {
+    void send(HttpRequest request, Answer answer) override {
+        last = std::move(request);
+        pending = std::move(answer);
+    }
+    void answer(const HttpResponse& response) { std::exchange(pending, {})(response); }
+
+    HttpRequest last;
+    Answer pending;
+};
+
+/// For a signed-in player in the room: a gem for liking, and the cloud check that it starts is
+/// never answered, so that the cloud banner comes up and stays. The menu is closed again. It must
+/// end before the player, whose services still use what it replaces.
+class HeldCloudCheck {
+public:
+    explicit HeldCloudCheck(Player& player)
+        : replaced_(std::exchange(player.platform().http, std::make_unique<HeldHttp>())) {
+        player.tap("barra.cmdShop");
+        player.wait(800ms);
+        player.tap("barra.shop.cmdGuadagna");
+        player.tap("barra.shop.get_.cmdLike");
+        player.tap("barra.shop.get_.exitGet");
+        player.tap("barra.cmdShop");
+        player.wait(550ms);
+    }
+
+private:
+    /// What the services made with it still use.
+    std::unique_ptr<Http> replaced_;
+};
+
 } // namespace dudezaru

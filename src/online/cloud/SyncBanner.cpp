@@ -1,5 +1,7 @@
 #include "online/cloud/SyncBanner.h"
 
+#include "platform/stage/ClipWalk.h"
+
 namespace dudezaru {
 namespace {
 
@@ -11,14 +13,15 @@ constexpr Millis kStay = 3s;
 } // namespace
 
 SyncBanner::SyncBanner(const GameContext& game)
-    : tweens_(game.tweens), sync_(game.root["sync"]), targa_(sync_["targa"]),
+    : tweens_(game.tweens), root_(game.root), sync_(game.root["sync"]), targa_(sync_["targa"]),
       ritardo_(game.scheduler) {}
 
 void SyncBanner::begin() {
     ritardo_.cancel();
     show(Look::Loading);
     targa_.show();
-    tweens_.to(sync_, Prop::Y, kShownY, {.time = kSlide});
+    up_ = true;
+    standAt(place(), true);
 }
 
 void SyncBanner::end(Look look) {
@@ -28,8 +31,9 @@ void SyncBanner::end(Look look) {
 
 void SyncBanner::jumpIn() {
     tweens_.stop(sync_);
-    sync_.setY(kShownY);
     targa_.show();
+    up_ = true;
+    standAt(place(), false);
 }
 
 void SyncBanner::jumpOut() {
@@ -37,6 +41,18 @@ void SyncBanner::jumpOut() {
     tweens_.stop(sync_);
     sync_.setY(kAwayY);
     targa_.hide();
+    up_ = false;
+}
+
+void SyncBanner::follow(Clip* page) {
+    const bool sliding = tweens_.running(sync_, Prop::Y);
+    if (up_) {
+        standAt(place(page), sliding);
+    } else if (sliding) {
+        tweens_.stop(sync_);
+        sync_.setY(kAwayY);
+        targa_.hide();
+    }
 }
 
 void SyncBanner::show(Look look) {
@@ -45,7 +61,36 @@ void SyncBanner::show(Look look) {
 }
 
 void SyncBanner::nascondiSync() {
+    up_ = false;
     tweens_.to(sync_, Prop::Y, kAwayY, {.time = kSlide, .done = [this] { targa_.hide(); }});
+}
+
+SyncBanner::Place SyncBanner::place(Clip* coming) const {
+    const auto at = [this](const Clip& spot) {
+        return Place{root_.toLocal(spot.toStage({})), spot.scaleX()};
+    };
+    if (Clip* spot = coming != nullptr ? coming->find("postoSync") : nullptr;
+        spot != nullptr && !coming->onShow()) {
+        return at(*spot);
+    }
+    Place place{{0, kShownY}, 1};
+    // The pages are drawn one over the other, so the last spot met is on the topmost.
+    ClipWalk::forEachOnShow(root_, [&](const Clip& clip) {
+        if (clip.name() == "postoSync") {
+            place = at(clip);
+        }
+    });
+    return place;
+}
+
+void SyncBanner::standAt(const Place& place, bool sliding) {
+    sync_.setX(place.corner.x);
+    sync_.setScale(place.scale);
+    if (sliding) {
+        tweens_.to(sync_, Prop::Y, place.corner.y, {.time = kSlide});
+    } else {
+        sync_.setY(place.corner.y);
+    }
 }
 
 } // namespace dudezaru

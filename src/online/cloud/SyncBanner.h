@@ -5,6 +5,11 @@
 namespace dudezaru {
 
 /// The banner `sync`, which slides in at the foot of the screen and tells how a cloud check goes.
+///
+/// Where it stands in view is up to the page on show: the topmost page that holds a spot
+/// `postoSync` puts the banner's corner there, at the spot's scale, so that it covers none of what
+/// the player taps and reads on that page. Elsewhere, as on the start screen, it stands at x 0,
+/// y 850.
 class SyncBanner {
 public:
     enum class Look { Loading = 1, Done, Error };
@@ -20,17 +25,34 @@ public:
     void jumpIn();
     void jumpOut();
 
+    /// For a change of page: in view, the banner moves to the new page's place at once, or goes on
+    /// sliding in towards it; on its way out, it is gone at once. `page`, if not null, is the page
+    /// now shown or about to drop in; if it is not on show yet, its spot counts as the topmost.
+    void follow(Clip* page);
+
     /// A hidden banner goes on moving, unseen.
     void setVisible(bool visible) { sync_.setVisible(visible); }
 
 private:
+    struct Place {
+        Point corner;
+        double scale;
+    };
+
     void show(Look look);
     void nascondiSync();
+    /// Where the page on show, or `coming` about to show over it, has the banner stand in view.
+    Place place(Clip* coming = nullptr) const;
+    /// Puts it there, or, with `sliding`, sideways there and on its way up.
+    void standAt(const Place& place, bool sliding);
 
     Tweens& tweens_;
+    Clip& root_;
     Clip& sync_;
     Clip& targa_;
     Delay ritardo_;
+    /// In view, or sliding in.
+    bool up_ = false;
 };
 
 } // namespace dudezaru

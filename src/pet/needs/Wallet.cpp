@@ -34,6 +34,7 @@ void Wallet::sottraiGemme(int amount) {
 void Wallet::placePopups(Clip* around) {
     coins_.popup.standAt(around != nullptr ? around->find("postoSoldi") : nullptr);
     gems_.popup.standAt(around != nullptr ? around->find("postoGemme") : nullptr);
+    placed(around);
 }
 
 void Wallet::placeInRoom() {

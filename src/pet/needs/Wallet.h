@@ -45,6 +45,10 @@ public:
     /// For one thing that opens over the popups; it must end before the wallet.
     Cover cover() { return Cover(*this); }
 
+    /// Fires with what `placePopups` was given, once the popups stand there, for what else follows
+    /// the page on show.
+    Signal<Clip*> placed;
+
 private:
     struct Currency {
         Key<int> key;

@@ -17,6 +17,7 @@ OnlineRoom::OnlineRoom(const GameContext& game, Online& online, Home& home)
     // been laid out already.
     home.wallet.placed.connect([&online](Clip* page) { online.banner.follow(page); });
     online.banner.follow(nullptr);
+    home.wallet.covered.connect([&online](bool covered) { online.banner.setCovered(covered); });
 }
 
 } // namespace dudezaru

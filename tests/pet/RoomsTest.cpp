@@ -241,6 +241,8 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
                     << popup << " covers the earn panel";
             }
             player.tap("barra.shop.get_.exitGet");
+            // Nor the cloud banner, for which the menu has no room, though the check goes on.
+            EXPECT_TRUE(sight(player, "sync").area.empty()) << "the cloud banner is over the menu";
             player.tap("barra.cmdShop");
             player.wait(550ms);
             // As they come out, and once they stand still.

@@ -2,6 +2,8 @@
 
 #include "platform/stage/ClipWalk.h"
 
+#include <utility>
+
 namespace dudezaru {
 namespace {
 
@@ -42,6 +44,22 @@ void SyncBanner::jumpOut() {
     sync_.setY(kAwayY);
     targa_.hide();
     up_ = false;
+}
+
+void SyncBanner::setVisible(bool visible) {
+    visible_ = visible;
+    sync_.setVisible(visible && !covered_);
+}
+
+void SyncBanner::setCovered(bool covered) {
+    if (std::exchange(covered_, covered) == covered) {
+        return;
+    }
+    if (covered) {
+        // The story hides and shows the clip itself.
+        visible_ = sync_.visible();
+    }
+    sync_.setVisible(visible_ && !covered);
 }
 
 void SyncBanner::follow(Clip* page) {

@@ -31,7 +31,11 @@ public:
     void follow(Clip* page);
 
     /// A hidden banner goes on moving, unseen.
-    void setVisible(bool visible) { sync_.setVisible(visible); }
+    void setVisible(bool visible);
+    /// Under a panel that covers the popups, such as the menu or the photo frame, the banner is
+    /// hidden as they are, for there is no room for it there; it shows again, if it is still up,
+    /// once the panel has gone.
+    void setCovered(bool covered);
 
 private:
     struct Place {
@@ -53,6 +57,9 @@ private:
     Delay ritardo_;
     /// In view, or sliding in.
     bool up_ = false;
+    bool covered_ = false;
+    /// Whether it shows once no panel covers it.
+    bool visible_ = true;
 };
 
 } // namespace dudezaru

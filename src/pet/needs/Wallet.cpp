@@ -49,9 +49,10 @@ void Wallet::Cover::set(bool on) {
     wallet_.coverPopups(wallet_.covers_ > 0);
 }
 
-void Wallet::coverPopups(bool covered) {
-    coins_.popup.setCovered(covered);
-    gems_.popup.setCovered(covered);
+void Wallet::coverPopups(bool on) {
+    coins_.popup.setCovered(on);
+    gems_.popup.setCovered(on);
+    covered(on);
 }
 
 void Wallet::gain(Currency& currency, int amount, double xp) {

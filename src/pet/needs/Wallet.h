@@ -48,6 +48,9 @@ public:
     /// Fires with what `placePopups` was given, once the popups stand there, for what else follows
     /// the page on show.
     Signal<Clip*> placed;
+    /// Fires with whether a cover is on, whenever one goes on or off, for what else goes under the
+    /// covers with the popups.
+    Signal<bool> covered;
 
 private:
     struct Currency {
@@ -60,7 +63,7 @@ private:
     void spend(Currency& currency, int amount, double xp);
     void book(const Currency& currency, double change, double xp);
     void showBalance(const Currency& currency);
-    void coverPopups(bool covered);
+    void coverPopups(bool on);
 
     const GameContext& game_;
     Progress& progress_;

@@ -188,6 +188,7 @@ void Layers::plan(std::span<const PaintStep> list, std::span<const std::size_t> 
     still_ = std::move(still);
 
     runs_.clear();
+    drawn_ = 0;
     roles_.assign(list.size(), kAlone);
     std::vector<bool> inLayer(list.size());
     for (std::size_t index = 0; index < list.size(); ++index) {
@@ -253,6 +254,7 @@ std::optional<Layers::Shown> Layers::begunAt(std::span<const PaintStep> list, st
     if (found == kept_.end()) {
         kept_.resize(std::min(kept_.size(), kKept - 1));
         found = kept_.insert(kept_.begin(), draw(list, run));
+        ++drawn_;
     }
     std::rotate(kept_.begin(), found, found + 1);
     const Layer& layer = kept_.front();

@@ -49,6 +49,8 @@ public:
     /// It is drawn anew only when one of its rasters, or where one lies in it, changes, and its
     /// image holds until the next call.
     std::optional<Shown> begunAt(std::span<const PaintStep> list, std::size_t index);
+    /// The layers drawn anew since the last plan.
+    std::size_t drawn() const { return drawn_; }
 
     /// A picture of a layer: its raster, and where its pixels lie in those of the layer's first.
     struct Member {
@@ -99,6 +101,7 @@ private:
     std::vector<std::vector<Still>> still_;
     /// Those of late, the latest first.
     std::vector<Layer> kept_;
+    std::size_t drawn_ = 0;
 };
 
 } // namespace dudezaru

@@ -299,9 +299,9 @@ void compose(const Canvas& canvas, const Rect& part, std::span<const PaintStep> 
             if (kept.layers.drawnBefore(index)) {
                 break;
             }
-            if (const auto layer = kept.layers.begunAt(list, index)) {
+            if (const Layers::Shown* layer = kept.layers.begunAt(index)) {
                 if (const Rect reached = layer->area.intersected(part); !reached.empty()) {
-                    paintStraight(cr, canvas, *layer->image, layer->matrix, reached);
+                    paintStraight(cr, canvas, kept.layers.drawOnce(index), layer->matrix, reached);
                     ++kept.straight;
                 }
             } else if (!touched.empty()) {

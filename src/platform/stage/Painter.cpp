@@ -142,9 +142,10 @@ std::vector<Rect> Painter::paint() {
     const auto veil = resolve(list, damage, veiling, before);
     shown_ = std::move(list);
     cache_.tidy();
-    // Under a veil, the layers are those of the screen kept beneath it.
+    // Under a veil, the layers are those of the screen kept beneath it. Those of frames before
+    // take no more than the cache leaves of its limit.
     kept_.layers.plan(std::span<const PaintStep>(shown_).first(veil.value_or(shown_.size())),
-                      before);
+                      before, cache_.limit() - std::min(cache_.bytes(), cache_.limit()));
     if (veil) {
         return paintVeiled(*veil, damage, veiling);
     }

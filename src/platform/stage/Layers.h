@@ -43,6 +43,10 @@ public:
     /// that this plan does not use, it keeps the latest used, as many as fit in `room` bytes.
     void plan(std::span<const PaintStep> list, std::span<const std::size_t> before,
               std::size_t room);
+    /// True if `list` is the list planned, or if no layer was planned, as then any list will do.
+    bool plannedFor(std::span<const PaintStep> list) const {
+        return runs_.empty() || (list.data() == list_.data() && list.size() == list_.size());
+    }
 
     /// True if the step at `index` is drawn in the layer of a step before it, and so not by itself.
     bool drawnBefore(std::size_t index) const {

@@ -178,8 +178,8 @@ std::vector<Rect> Painter::paintVeiled(std::size_t veil, const Damage& damage,
     kept.rasterMatrix = Matrix{};
     kept.area = kept.solid = screen;
     const DisplayList over{kept, shown_[veil]};
-    // Neither is filtered by our own code: the screen beneath does not move, nor is the veil drawn
-    // by it.
+    // The layers kept are planned for the screen beneath. Neither of these two is filtered by our
+    // own code: the screen beneath does not move, nor is the veil drawn by it.
     Composition plainly;
     Damage painted;
     for (const Rect& part : below) {

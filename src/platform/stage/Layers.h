@@ -37,8 +37,8 @@ public:
         Rect area;
     };
 
-    /// Plans the layers of `list`, whose steps have been placed, and holds on to it until the next
-    /// call, which it must outlast. `before[index]` is the step of the list planned last that
+    /// Plans the layers of `list`, whose steps have been placed; they are drawn from it, and it
+    /// must last until the next call. `before[index]` is the step of the list planned last that
     /// showed the same picture as `list[index]`, or `kNew`. Of the layers kept from frames before
     /// that this plan does not use, it keeps the latest used, as many as fit in `room` bytes.
     void plan(std::span<const PaintStep> list, std::span<const std::size_t> before,

@@ -493,6 +493,37 @@ TEST_F(OnStage, AFigureTurningAsOneIsFilteredAsOneLayerSoonWhateverElseMoves) {
     EXPECT_THAT(joinedAt, ElementsAre(7, 7));
 }
 
+TEST_F(OnStage, ManyFiguresTurningAtOnceDrawEachOfTheirLayersOnceAndKeepThem) {
+    // A flock of figures, each a body with a cheek and an outline on it, turn together over the
+    // whole screen, which each frame repaints in many parts. Each figure joins a layer of its own
+    // at its 7th frame, which is drawn then and kept while the figure turns as one.
+    constexpr int kFigures = 24;
+    std::string flock = R"(<rect width="640" height="960" fill="#FC9"/>)";
+    for (int figure = 0; figure < kFigures; ++figure) {
+        // Each of its own size, and so of its own rasters.
+        const std::string ellipse = "<ellipse rx='" + std::to_string(30 + figure) + "' ry='" +
+                                    std::to_string(40 + figure) + "' ";
+        flock += "<g data-name='f" + std::to_string(figure) + "' transform='translate(" +
+                 std::to_string(80 + figure % 4 * 160) + ".4 " +
+                 std::to_string(80 + figure / 4 * 160) + ".2)'><g data-name='body'>" + ellipse +
+                 "fill='#7C4'/></g><g data-name='cheek' transform='translate(-17.3 5.6)'>"
+                 "<circle r='9' fill='#F36'/></g><g data-name='outline'>" +
+                 ellipse + "fill='none' stroke='#222' stroke-width='3'/></g></g>";
+    }
+    Clip& root = open(flock);
+    Image pixels(640, 960);
+    Painter painter(stage, Canvas::over(pixels));
+    painter.paint();
+    for (int frame = 1; frame <= 20; ++frame) {
+        for (int figure = 0; figure < kFigures; ++figure) {
+            root["f" + std::to_string(figure)].setRotation(frame * 2.3 + figure);
+        }
+        EXPECT_GT(painter.paint().size(), 1) << frame;
+        EXPECT_EQ(painter.layersDrawn(), frame == 7 ? kFigures : 0) << frame;
+    }
+    EXPECT_LE(mostOffExactly(pixels, {1, 1, 638, 958}), 4);
+}
+
 TEST_F(OnStage, PicturesDrawnAheadAreReadiedForTouchesOnTheOtherThread) {
     // Readying a large picture for touches takes a frame or more; the first touch on a room or a
     // page must not wait for it.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 namespace dudezaru {
 namespace {
@@ -271,6 +272,10 @@ void measureGroups(DisplayList& list) {
 
 void compose(const Canvas& canvas, const Rect& part, std::span<const PaintStep> list,
              Color background, Composition& kept) {
+    // The layers name steps by their place in the list that they were planned for.
+    if (!kept.layers.plannedFor(list)) {
+        throw std::logic_error("compose: the layers were planned for another list");
+    }
     const cairo::Surface surface(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(canvas.pixels), CAIRO_FORMAT_ARGB32, canvas.width,
         canvas.height, canvas.stride));
@@ -299,9 +304,9 @@ void compose(const Canvas& canvas, const Rect& part, std::span<const PaintStep> 
             if (kept.layers.drawnBefore(index)) {
                 break;
             }
-            if (const auto layer = kept.layers.begunAt(list, index)) {
+            if (const Layers::Shown* layer = kept.layers.begunAt(index)) {
                 if (const Rect reached = layer->area.intersected(part); !reached.empty()) {
-                    paintStraight(cr, canvas, *layer->image, layer->matrix, reached);
+                    paintStraight(cr, canvas, kept.layers.drawOnce(index), layer->matrix, reached);
                     ++kept.straight;
                 }
             } else if (!touched.empty()) {

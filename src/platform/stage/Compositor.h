@@ -48,6 +48,8 @@ Matrix onQuarterPixels(const Matrix& matrix, double size);
 /// Gives each group the area of the steps in it, and marks those whose pictures are tinted alone.
 void measureGroups(DisplayList& list);
 /// Paints the `part` of the canvas anew, from steps that have been placed, with what `kept` holds.
+/// Its layers must have been planned for `list`, or for none; otherwise it throws
+/// `std::logic_error`.
 void compose(const Canvas& canvas, const Rect& part, std::span<const PaintStep> list,
              Color background, Composition& kept);
 

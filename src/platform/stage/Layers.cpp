@@ -29,8 +29,58 @@ Member memberOf(const Matrix& toFirst, const PaintStep& step) {
 }
 
 /// True if `kept` names the raster that `raster` owns.
-bool same(const std::weak_ptr<const Raster>& kept, const std::shared_ptr<const Raster>& raster) {
+bool same(const std::weak_ptr<const Raster>& kept, const auto& raster) {
     return !kept.owner_before(raster) && !raster.owner_before(kept);
+}
+
+bool sameMembers(const std::vector<Member>& kept, const std::vector<Member>& members) {
+    return std::equal(kept.begin(), kept.end(), members.begin(), members.end(),
+                      [](const Member& one, const Member& other) {
+                          return one.relative == other.relative && same(one.raster, other.raster);
+                      });
+}
+
+/// Where the pixels of each member of `run` lie in those of its first.
+std::vector<Rect> boundsOf(std::span<const PaintStep> list, const Run& run) {
+    std::vector<Rect> bounds;
+    for (std::size_t member = 0; member < run.steps.size(); ++member) {
+        const Image& image = list[run.steps[member]].raster->image;
+        const Rect pixels{0, 0, static_cast<double>(image.width),
+                          static_cast<double>(image.height)};
+        const Member& placed = run.members[member];
+        bounds.push_back(placed.onGrid() ? placed.relative.map(pixels)
+                                         : placed.relative.map(pixels.grown(1)).roundedOut());
+    }
+    return bounds;
+}
+
+/// Where the layer of `run` lies in the pixels of its first member.
+Rect extentOf(std::span<const PaintStep> list, const Run& run) {
+    const std::vector<Rect> bounds = boundsOf(list, run);
+    return std::accumulate(
+        bounds.begin() + 1, bounds.end(), bounds.front(),
+        [](const Rect& extent, const Rect& more) { return extent.united(more); });
+}
+
+/// Draws the members of `run` into `image`, which lies at `extent` in the pixels of the first.
+void drawInto(std::span<const PaintStep> list, const Run& run, const Rect& extent, Image& image) {
+    const std::vector<Rect> bounds = boundsOf(list, run);
+    image = Image(static_cast<int>(extent.width), static_cast<int>(extent.height));
+    for (std::size_t member = 0; member < run.steps.size(); ++member) {
+        const Image& pixels = list[run.steps[member]].raster->image;
+        const Member& placed = run.members[member];
+        if (placed.onGrid()) {
+            drawOver(pixels, static_cast<int>(bounds[member].x - extent.x),
+                     static_cast<int>(bounds[member].y - extent.y), image);
+            continue;
+        }
+        // Its own offset or turn: filtered into the layer, and so once more onto the screen.
+        const Matrix matrix = Matrix::translation(-extent.x, -extent.y) * placed.relative;
+        const Rect inLayer = Matrix::translation(-extent.x, -extent.y).map(bounds[member]);
+        if (!inLayer.empty()) {
+            resampleOver(pixels, matrix, inLayer, image.pixels.data(), image.width * 4);
+        }
+    }
 }
 
 /// How far, along either axis of where `matrix` maps to, a pixel reaches that the filter samples
@@ -113,14 +163,14 @@ bool clearOf(const PaintStep& step, const PaintStep& passed) {
 }
 
 /// The steps from `first`, which is drawn straight, on that make up one layer: pictures drawn
-/// straight by our filter, clipped alike, that overlap those before them and, as `settled` says,
-/// lie still on the first. Steps that draw nothing, such as a group whose area is empty, and those
-/// `inLayer`, drawn in a layer before, lie between them unseen. A few other steps, such as a face
-/// that moves on the body, may lie between members too, if the members after them leave what they
-/// touch clear: those are drawn after the layer, over the same pixels as before. Pictures far apart
-/// make no layer, nor do a few small ones around a wide clear space.
+/// straight by our filter, clipped alike, that overlap those before them and, as `countStill`
+/// finds, lie still on the first. Steps that draw nothing, such as a group whose area is empty, and
+/// those `inLayer`, drawn in a layer before, lie between them unseen. A few other steps, such as a
+/// face that moves on the body, may lie between members too, if the members after them leave what
+/// they touch clear: those are drawn after the layer, over the same pixels as before. Pictures far
+/// apart make no layer, nor do a few small ones around a wide clear space.
 Run layerFrom(std::span<const PaintStep> list, std::size_t first, const std::vector<bool>& inLayer,
-              auto settled) {
+              auto countStill) {
     // Enough for a face of many parts between a body and its outline.
     constexpr std::size_t kMostPassed = 16;
     const PaintStep& head = list[first];
@@ -142,7 +192,7 @@ Run layerFrom(std::span<const PaintStep> list, std::size_t first, const std::vec
         const bool fits = drawnStraight(step) && step.scissor == head.scissor &&
                           step.area.overlaps(area) && grown.area() <= pixels + step.area.area();
         if (Member member = fits ? memberOf(toFirst, step) : Member{};
-            fits && settled(next, member) &&
+            fits && countStill(next, member) &&
             std::all_of(passed.begin(), passed.end(),
                         [&](const PaintStep* over) { return clearOf(step, *over); })) {
             area = grown;
@@ -170,7 +220,9 @@ bool Member::onGrid() const {
            relative.tx == std::round(relative.tx) && relative.ty == std::round(relative.ty);
 }
 
-void Layers::plan(std::span<const PaintStep> list, std::span<const std::size_t> before) {
+void Layers::plan(std::span<const PaintStep> list, std::span<const std::size_t> before,
+                  std::size_t room) {
+    list_ = list;
     std::vector<std::vector<Still>> still(list.size());
     for (std::size_t index = 0; index < list.size(); ++index) {
         if (before[index] >= still_.size()) {
@@ -188,6 +240,7 @@ void Layers::plan(std::span<const PaintStep> list, std::span<const std::size_t> 
     still_ = std::move(still);
 
     runs_.clear();
+    drawn_ = 0;
     roles_.assign(list.size(), kAlone);
     std::vector<bool> inLayer(list.size());
     for (std::size_t index = 0; index < list.size(); ++index) {
@@ -196,7 +249,7 @@ void Layers::plan(std::span<const PaintStep> list, std::span<const std::size_t> 
             continue;
         }
         Run run = layerFrom(list, index, inLayer, [&](std::size_t member, const Member& placed) {
-            return settled(member, step, list[member], placed);
+            return countStill(member, step, list[member], placed);
         });
         if (run.steps.size() < 2) {
             continue;
@@ -208,15 +261,26 @@ void Layers::plan(std::span<const PaintStep> list, std::span<const std::size_t> 
         roles_[index] = runs_.size();
         // The steps passed are drawn after the layer, and may begin layers of their own.
         index = run.passed ? *run.passed - 1 : run.steps.back();
-        runs_.push_back(std::move(run));
+        runs_.push_back({std::move(run), {}, {}});
+    }
+    keepLayers(room);
+
+    for (Planned& planned : runs_) {
+        const PaintStep& step = list[planned.run.steps.front()];
+        const Rect& extent = planned.layer->extent;
+        const Matrix matrix =
+            onQuarterPixels(exactly(step) * Matrix::translation(extent.x, extent.y),
+                            std::max(extent.width, extent.height));
+        const Rect pixels{0, 0, extent.width, extent.height};
+        planned.shown = {matrix,
+                         matrix.map(pixels.grown(1)).roundedOut().intersected(step.scissor)};
     }
 }
 
-/// True if `step` has lain in the grid of `first` where `member` says for a while. A part that
-/// moves on the figure, as a face that bobs on a body, is left out of its layer, which would
-/// otherwise be drawn anew in every frame; so is one that only now and then holds still.
-bool Layers::settled(std::size_t index, const PaintStep& first, const PaintStep& step,
-                     const Member& member) {
+/// A part that moves on the figure, as a face that bobs on a body, is left out of its layer, which
+/// would otherwise be drawn anew in every frame; so is one that only now and then holds still.
+bool Layers::countStill(std::size_t index, const PaintStep& first, const PaintStep& step,
+                        const Member& member) {
     // A tenth of a second. A face that bobs holds still for a frame or two between the steps of
     // its timeline, three or four where a bob turns; a figure that turns as a whole joins soon.
     constexpr int kStillFrames = 6;
@@ -234,70 +298,54 @@ bool Layers::settled(std::size_t index, const PaintStep& first, const PaintStep&
     return last->frames >= kStillFrames;
 }
 
-std::optional<Layers::Shown> Layers::begunAt(std::span<const PaintStep> list, std::size_t index) {
-    if (index >= roles_.size() || roles_[index] >= runs_.size()) {
-        return std::nullopt;
+void Layers::keepLayers(std::size_t room) {
+    // Of those that this plan does not use, at most so many: a figure makes several, as its parts
+    // that move on it part its layers, and some come back, as a face that blinks.
+    constexpr std::size_t kKeptUnused = 16;
+    ++plans_;
+    for (Planned& planned : runs_) {
+        auto found = std::find_if(kept_.begin(), kept_.end(), [&](const auto& layer) {
+            return sameMembers(layer->members, planned.run.members);
+        });
+        if (found == kept_.end()) {
+            kept_.push_back(std::make_shared<Layer>(
+                Layer{planned.run.members, extentOf(list_, planned.run), {}, false, 0}));
+            found = std::prev(kept_.end());
+        }
+        (*found)->used = plans_;
+        planned.layer = *found;
     }
-    const Run& run = runs_[roles_[index]];
-    // Those of late: a figure makes several, as its parts that move on it part its layers, and a
-    // few figures move at once.
-    constexpr std::size_t kKept = 16;
-    const auto sameMembers = [&](const Layer& layer) {
-        return std::equal(layer.members.begin(), layer.members.end(), run.members.begin(),
-                          run.members.end(), [](const Member& kept, const Member& member) {
-                              return kept.relative == member.relative &&
-                                     kept.raster.lock() == member.raster.lock();
-                          });
-    };
-    auto found = std::find_if(kept_.begin(), kept_.end(), sameMembers);
-    if (found == kept_.end()) {
-        kept_.resize(std::min(kept_.size(), kKept - 1));
-        found = kept_.insert(kept_.begin(), draw(list, run));
+    std::stable_sort(kept_.begin(), kept_.end(),
+                     [](const auto& one, const auto& other) { return one->used > other->used; });
+    std::vector<std::shared_ptr<Layer>> kept;
+    std::size_t unused = 0;
+    std::size_t bytes = 0;
+    for (std::shared_ptr<Layer>& layer : kept_) {
+        const std::size_t size = layer->image.pixels.size() * sizeof(std::uint32_t);
+        // One whose raster the cache has freed would never be used again.
+        const bool whole =
+            std::none_of(layer->members.begin(), layer->members.end(),
+                         [](const Member& member) { return member.raster.expired(); });
+        if (layer->used == plans_) {
+            kept.push_back(std::move(layer));
+        } else if (layer->drawn && whole && unused < kKeptUnused && bytes + size <= room) {
+            ++unused;
+            bytes += size;
+            kept.push_back(std::move(layer));
+        }
     }
-    std::rotate(kept_.begin(), found, found + 1);
-    const Layer& layer = kept_.front();
-
-    const PaintStep& step = list[index];
-    const Matrix matrix =
-        onQuarterPixels(exactly(step) * Matrix::translation(layer.extent.x, layer.extent.y),
-                        std::max(layer.extent.width, layer.extent.height));
-    const Rect pixels{0, 0, layer.extent.width, layer.extent.height};
-    return Shown{&layer.image, matrix,
-                 matrix.map(pixels.grown(1)).roundedOut().intersected(step.scissor)};
+    kept_ = std::move(kept);
 }
 
-Layers::Layer Layers::draw(std::span<const PaintStep> list, const Run& run) {
-    Layer layer{run.members, {}, {}};
-    std::vector<Rect> bounds;
-    for (std::size_t member = 0; member < run.steps.size(); ++member) {
-        const Image& image = list[run.steps[member]].raster->image;
-        const Rect pixels{0, 0, static_cast<double>(image.width),
-                          static_cast<double>(image.height)};
-        const Member& placed = layer.members[member];
-        bounds.push_back(placed.onGrid() ? placed.relative.map(pixels)
-                                         : placed.relative.map(pixels.grown(1)).roundedOut());
-        layer.extent = member == 0 ? bounds.back() : layer.extent.united(bounds.back());
+const Image& Layers::drawOnce(std::size_t index) {
+    Planned& planned = runs_.at(roles_.at(index));
+    Layer& layer = *planned.layer;
+    if (!layer.drawn) {
+        drawInto(list_, planned.run, layer.extent, layer.image);
+        layer.drawn = true;
+        ++drawn_;
     }
-    layer.image =
-        Image(static_cast<int>(layer.extent.width), static_cast<int>(layer.extent.height));
-    for (std::size_t member = 0; member < run.steps.size(); ++member) {
-        const Image& image = list[run.steps[member]].raster->image;
-        const Member& placed = layer.members[member];
-        if (placed.onGrid()) {
-            drawOver(image, static_cast<int>(bounds[member].x - layer.extent.x),
-                     static_cast<int>(bounds[member].y - layer.extent.y), layer.image);
-            continue;
-        }
-        // Its own offset or turn: filtered into the layer, and so once more onto the screen.
-        const Matrix matrix =
-            Matrix::translation(-layer.extent.x, -layer.extent.y) * placed.relative;
-        const Rect inLayer =
-            Matrix::translation(-layer.extent.x, -layer.extent.y).map(bounds[member]);
-        if (!inLayer.empty()) {
-            resampleOver(image, matrix, inLayer, layer.image.pixels.data(), layer.image.width * 4);
-        }
-    }
-    return layer;
+    return layer.image;
 }
 
 } // namespace dudezaru

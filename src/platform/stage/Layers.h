@@ -3,6 +3,7 @@
 #include "platform/stage/DisplayList.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -30,25 +31,38 @@ public:
 
     /// Where a layer lies on the screen.
     struct Shown {
-        const Image* image;
         /// From its pixels to the screen's.
         Matrix matrix;
         /// All that it can touch.
         Rect area;
     };
 
-    /// Plans the layers of `list`, whose steps have been placed. `before[index]` is the step of the
-    /// list planned last that showed the same picture as `list[index]`, or `kNew`.
-    void plan(std::span<const PaintStep> list, std::span<const std::size_t> before);
+    /// Plans the layers of `list`, whose steps have been placed; they are drawn from it, and it
+    /// must last until the next call. `before[index]` is the step of the list planned last that
+    /// showed the same picture as `list[index]`, or `kNew`. Of the layers kept from frames before
+    /// that this plan does not use, it keeps the latest used, as many as fit in `room` bytes.
+    void plan(std::span<const PaintStep> list, std::span<const std::size_t> before,
+              std::size_t room);
+    /// True if `list` is the list planned, or if no layer was planned, as then any list will do.
+    bool plannedFor(std::span<const PaintStep> list) const {
+        return runs_.empty() || (list.data() == list_.data() && list.size() == list_.size());
+    }
 
     /// True if the step at `index` is drawn in the layer of a step before it, and so not by itself.
     bool drawnBefore(std::size_t index) const {
         return index < roles_.size() && roles_[index] == kDrawnBefore;
     }
-    /// The layer that the step at `index` of `list`, the list planned, begins, if it begins one.
-    /// It is drawn anew only when one of its rasters, or where one lies in it, changes, and its
-    /// image holds until the next call.
-    std::optional<Shown> begunAt(std::span<const PaintStep> list, std::size_t index);
+    /// Where the layer lies that the step at `index` begins, if it begins one.
+    const Shown* begunAt(std::size_t index) const {
+        return index < roles_.size() && roles_[index] < runs_.size() ? &runs_[roles_[index]].shown
+                                                                     : nullptr;
+    }
+    /// The pixels of the layer that the step at `index` begins. The first call after the plan
+    /// draws them, unless a layer kept from a frame before has the same members; they hold until
+    /// the next plan.
+    const Image& drawOnce(std::size_t index);
+    /// The layers drawn anew since the last plan.
+    std::size_t drawn() const { return drawn_; }
 
     /// A picture of a layer: its raster, and where its pixels lie in those of the layer's first.
     struct Member {
@@ -68,6 +82,21 @@ public:
     };
 
 private:
+    /// The pixels of members, drawn once for as long as they lie alike.
+    struct Layer {
+        std::vector<Member> members;
+        /// Where the image lies in the pixels of the first raster.
+        Rect extent;
+        Image image;
+        bool drawn = false;
+        /// The plan that last used it.
+        std::uint64_t used = 0;
+    };
+    struct Planned {
+        Run run;
+        Shown shown;
+        std::shared_ptr<Layer> layer;
+    };
     /// For each step, what it was last seen to lie on.
     struct Still {
         std::weak_ptr<const Raster> first;
@@ -77,28 +106,28 @@ private:
         /// Whether this frame has been counted.
         bool counted = false;
     };
-    struct Layer {
-        std::vector<Member> members;
-        /// Where the image lies in the pixels of the first raster.
-        Rect extent;
-        Image image;
-    };
     /// A step drawn by itself; one that begins the run of that index in `runs_`; one drawn in the
     /// layer of a step before it.
     static constexpr std::size_t kAlone = kNew;
     static constexpr std::size_t kDrawnBefore = kNew - 1;
 
-    /// True if `step`, at `index`, has lain in the grid of `first` where `member` says for a while.
-    bool settled(std::size_t index, const PaintStep& first, const PaintStep& step,
-                 const Member& member);
-    static Layer draw(std::span<const PaintStep> list, const Run& run);
+    /// Counts this frame for `step`, at `index`, lying in the grid of `first` where `member`
+    /// says, once a frame, and returns true if it has lain there so for a while.
+    bool countStill(std::size_t index, const PaintStep& first, const PaintStep& step,
+                    const Member& member);
+    /// Gives each run the layer kept with its members, or a new one to be drawn, and frees those
+    /// left unused beyond `room`.
+    void keepLayers(std::size_t room);
 
+    std::span<const PaintStep> list_;
     std::vector<std::size_t> roles_;
-    std::vector<Run> runs_;
+    std::vector<Planned> runs_;
     /// By the index of the step in the list planned last.
     std::vector<std::vector<Still>> still_;
-    /// Those of late, the latest first.
-    std::vector<Layer> kept_;
+    /// Those in use, and those of late, the latest first.
+    std::vector<std::shared_ptr<Layer>> kept_;
+    std::uint64_t plans_ = 0;
+    std::size_t drawn_ = 0;
 };
 
 } // namespace dudezaru

@@ -142,9 +142,10 @@ std::vector<Rect> Painter::paint() {
     const auto veil = resolve(list, damage, veiling, before);
     shown_ = std::move(list);
     cache_.tidy();
-    // Under a veil, the layers are those of the screen kept beneath it.
+    // Under a veil, the layers are those of the screen kept beneath it. Those of frames before
+    // take no more than the cache leaves of its limit.
     kept_.layers.plan(std::span<const PaintStep>(shown_).first(veil.value_or(shown_.size())),
-                      before);
+                      before, cache_.limit() - std::min(cache_.bytes(), cache_.limit()));
     if (veil) {
         return paintVeiled(*veil, damage, veiling);
     }
@@ -177,8 +178,8 @@ std::vector<Rect> Painter::paintVeiled(std::size_t veil, const Damage& damage,
     kept.rasterMatrix = Matrix{};
     kept.area = kept.solid = screen;
     const DisplayList over{kept, shown_[veil]};
-    // Neither is filtered by our own code: the screen beneath does not move, nor is the veil drawn
-    // by it.
+    // The layers kept are planned for the screen beneath. Neither of these two is filtered by our
+    // own code: the screen beneath does not move, nor is the veil drawn by it.
     Composition plainly;
     Damage painted;
     for (const Rect& part : below) {

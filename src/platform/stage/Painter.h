@@ -26,6 +26,8 @@ public:
     /// The pictures and layers that the last frame filtered straight onto the screen, once for
     /// each part of it that each touched.
     std::size_t filteredStraight() const { return kept_.straight; }
+    /// The layers that the last frame drew anew.
+    std::size_t layersDrawn() const { return kept_.layers.drawn(); }
 
 private:
     Matrix toPixels() const;

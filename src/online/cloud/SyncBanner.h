@@ -10,6 +10,9 @@ namespace dudezaru {
 /// `postoSync` puts the banner's corner there, at the spot's scale, so that it covers none of what
 /// the player taps and reads on that page. Elsewhere, as on the start screen, it stands at x 0,
 /// y 850.
+///
+/// It alone shows and hides the clip. The login, the panels over the room, the story and the photos
+/// each say whether they want it out of sight, and it shows while none does.
 class SyncBanner {
 public:
     enum class Look { Loading = 1, Done, Error };
@@ -25,9 +28,10 @@ public:
     void jumpIn();
     void jumpOut();
 
-    /// For a change of page: in view, the banner moves to the new page's place at once, or goes on
-    /// sliding in towards it; on its way out, it is gone at once. `page`, if not null, is the page
-    /// now shown or about to drop in; if it is not on show yet, its spot counts as the topmost.
+    /// For a change of page, or of a hint card that takes in the foot of the room: in view, the
+    /// banner moves to the new page's place at once, or goes on sliding in towards it; on its way
+    /// out, it is gone at once. `page`, if not null, is the page now shown or about to drop in; if
+    /// it is not on show yet, its spot counts as the topmost.
     void follow(Clip* page);
 
     /// Whether the banner shows at all, as the login wants. A hidden banner goes on moving, unseen.

@@ -40,7 +40,8 @@ Home::Home(const GameContext& game)
       dance_(game, pet), idleLife_(game, pet, dance_, pause), jump_(game, pet, rooms, stroking_),
       swipe_(game, pet, rooms, pause), washing_(game, pet, needs, tutorial, pause),
       toilet_(game, pet, needs, progress, rooms, bubble), sleep_(game, pet, needs, vitals_),
-      motion_(game, pet, progress, rooms, sleep_, tutorial), menuCover_(covers.cover(Covers::Reach::Everything)) {
+      motion_(game, pet, progress, rooms, sleep_, tutorial),
+      menuCover_(covers.cover(Covers::Reach::Everything)) {
     game.sho.flush();
     fitToScreen(game);
     windRoomClock(game);

@@ -259,7 +259,8 @@ TEST_P(ThePopups, LeaveWhatThePlayerTapsAndReadsInSightOnEveryPageOfTheCity) {
     for (std::size_t row = 0; row < kCategories; ++row) {
         const Category& kind = categories()[row];
         const std::string& ending = kBrowsers.at(row).ending;
-        stops.push_back({std::string(kind.item), [&kind, ending](Shopper& player) {
+        stops.push_back({std::string(kind.item),
+                         [&kind, ending](Shopper& player) {
                              if (player.page() != CityPage::ClothesMenu) {
                                  player.tap("citta.barraCitta.cmdEsci");
                              }

@@ -281,7 +281,8 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
         player.wait(1s);
         ASSERT_TRUE(player.sees("_tutorial._t4IMG"));
         const Rect card = sight(player, "_tutorial").area;
-        EXPECT_FALSE(sight(player, "sync").area.overlaps(card)) << "the cloud banner covers the card";
+        EXPECT_FALSE(sight(player, "sync").area.overlaps(card))
+            << "the cloud banner covers the card";
         // Entered again, the room has it stand above the card.
         for (const Direction way : {Direction::Left, Direction::Right}) {
             player.swipe("sfondo", way);

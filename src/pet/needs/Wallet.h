@@ -11,8 +11,7 @@ namespace dudezaru {
 class Wallet {
 public:
     /// The popups go under `covers`.
-    Wallet(const GameContext& game, Progress& progress, Covers& covers,
-           const Signal<>& cloudCheck);
+    Wallet(const GameContext& game, Progress& progress, Covers& covers, const Signal<>& cloudCheck);
 
     /// Credits twice `amount`.
     void aggiungiSoldi(int amount);

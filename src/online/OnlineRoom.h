@@ -26,6 +26,10 @@ private:
     NamePopup naming_;
     PushTopics push_;
     Telephone telephone_;
+    /// The cloud banner follows the room's pages, hints and panels while the room lasts.
+    ScopedConnection placed_;
+    ScopedConnection hinted_;
+    ScopedConnection covered_;
 };
 
 } // namespace dudezaru

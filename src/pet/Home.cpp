@@ -30,7 +30,7 @@ void fitToScreen(const GameContext& game) {
 Home::Home(const GameContext& game)
     : pause(game), pet(game, pause), statusBar(game), bubble(game), rooms(game, pet.figure),
       tutorial(game, rooms, statusBar), television(game, pet.speech, rooms, bubble),
-      progress(game, cloudCheckWanted), wallet(game, progress, cloudCheckWanted),
+      progress(game, covers, cloudCheckWanted), wallet(game, progress, covers, cloudCheckWanted),
       needs(game.sho, pet, progress, statusBar), illness(game.sho, pet, bubble), sneeze(game, pet),
       needsTick(game, pet, needs, progress, illness, sneeze, bubble, pause, cloudCheckWanted),
       soundChoice(game.sho), absence(game, soundChoice, pet.mood, illness, needsTick),
@@ -40,7 +40,8 @@ Home::Home(const GameContext& game)
       dance_(game, pet), idleLife_(game, pet, dance_, pause), jump_(game, pet, rooms, stroking_),
       swipe_(game, pet, rooms, pause), washing_(game, pet, needs, tutorial, pause),
       toilet_(game, pet, needs, progress, rooms, bubble), sleep_(game, pet, needs, vitals_),
-      motion_(game, pet, progress, rooms, sleep_, tutorial), menuCover_(wallet.cover()) {
+      motion_(game, pet, progress, rooms, sleep_, tutorial),
+      menuCover_(covers.cover(Covers::Reach::Everything)) {
     game.sho.flush();
     fitToScreen(game);
     windRoomClock(game);

@@ -31,6 +31,8 @@ public:
     Rooms rooms;
     Tutorial tutorial;
     Television television;
+    /// The panels over the room, under which the popups and the cloud banner go.
+    Covers covers;
 
     Progress progress;
     Wallet wallet;
@@ -57,7 +59,7 @@ private:
     Sleep sleep_;
     Motion motion_;
     /// The status bar's menu, over the popups while it is out.
-    Wallet::Cover menuCover_;
+    Covers::Cover menuCover_;
 };
 
 } // namespace dudezaru

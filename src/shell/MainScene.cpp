@@ -45,7 +45,7 @@ MainScene::MainScene(Platform& platform)
                                                              sounds_} {
     platform.notifications->setChannel("Vumb Channel Local");
     platform.device->keepAwake();
-    game_.root.onFrame(Screen::NewPet, [this] { newPet_.emplace(game_); });
+    game_.root.onFrame(Screen::NewPet, [this] { newPet_.emplace(game_, online_.banner); });
     game_.root.onFrame(Screen::Room, [this] { openRoom(); });
 
     sho_.prepareForStart();

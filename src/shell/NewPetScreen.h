@@ -10,7 +10,8 @@ namespace dudezaru {
 /// does nothing more once the room has opened.
 class NewPetScreen {
 public:
-    explicit NewPetScreen(const GameContext& game) : story_(game), mayor_(game), eggs_(game) {
+    NewPetScreen(const GameContext& game, SyncBanner& banner)
+        : story_(game, banner), mayor_(game), eggs_(game) {
         story_.ending.connect([this] { mayor_.preload(); });
         story_.ended.connect([this, &game] {
             mayor_.iniziaDiscorsoSindaco();

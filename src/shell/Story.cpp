@@ -16,7 +16,8 @@ constexpr Color kAfterStory = 0xCCCCCC;
 
 } // namespace
 
-Story::Story(const GameContext& game) : game_(game), storia_(game.root["_storia"]) {
+Story::Story(const GameContext& game, SyncBanner& banner)
+    : game_(game), banner_(banner), storia_(game.root["_storia"]) {
     storia_.onFrame(State::Wind, [this] { blowWind(); });
     storia_.onFrame(State::SadEarth, [this] { showSadEarth(); });
     storia_.onFrame(State::UntilToday, [this] { showToday(); });
@@ -35,7 +36,7 @@ void Story::preload(const GameContext& game) {
 void Story::open() {
     game_.stage.setAnchor(Anchor::Centre);
     game_.stage.setColor(kDuringStory);
-    game_.root["sync"].hide();
+    bannerHidden_.emplace(banner_);
     game_.sounds.stopMusic();
 
     Clip& graf = storia_["_graf"];
@@ -90,7 +91,7 @@ void Story::showFinale() {
         game_.stage.setColor(kAfterStory);
         game_.stage.setAnchor(Anchor::Bottom);
         storia_.hide();
-        game_.root["sync"].show();
+        bannerHidden_.reset();
         ended();
     });
 }

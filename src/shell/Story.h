@@ -1,17 +1,20 @@
 #pragma once
 
-#include "state/GameContext.h"
+#include "online/cloud/SyncBanner.h"
+
+#include <optional>
 
 namespace dudezaru {
 
 /// The picture book that opens the new-pet screen. It starts when it is made and cannot be
-/// skipped; its voices, wind and music play whatever the sound switches say.
+/// skipped; its voices, wind and music play whatever the sound switches say. The cloud banner
+/// stays out of sight until its end.
 class Story {
 public:
     /// The frames of `_storia`.
     enum class State { Opening = 1, Wind, SadEarth, UntilToday, Finale };
 
-    explicit Story(const GameContext& game);
+    Story(const GameContext& game, SyncBanner& banner);
 
     /// Draws the first scene ahead, while the start screen still shows.
     static void preload(const GameContext& game);
@@ -33,7 +36,9 @@ private:
     void speak(std::size_t number) const;
 
     const GameContext& game_;
+    SyncBanner& banner_;
     Clip& storia_;
+    std::optional<SyncBanner::OutOfSight> bannerHidden_;
 };
 
 } // namespace dudezaru

@@ -76,6 +76,8 @@ struct Stop {
     std::string page;
     std::function<void(Shopper&)> reach;
     std::vector<std::string> roots{"citta"};
+    /// Where a level-up can happen on the page: what brings one about there.
+    std::function<void(Shopper&)> levelUp{};
 };
 
 /// Whether a touch within `area` of the screen reaches `path`, through the real hit test, which the
@@ -113,6 +115,29 @@ std::array<Sighting, 2> sightPopups(Player& player) {
                                  sight(player, "animazioneGemme")};
     banner.setVisible(visible);
     return seen;
+}
+
+/// Levels the pet up by `levelUp` and watches the level card fade in and stand: no popup shows
+/// under it, and once it is closed the coin popup that the level's coins set going shows again.
+void expectNoneUnderTheLevelCard(Shopper& player, const std::function<void(Shopper&)>& levelUp) {
+    SCOPED_TRACE("level-up");
+    const int level = player.sho().get(key::level);
+    player.sho().set(key::xp, 99.99);
+    levelUp(player);
+    ASSERT_EQ(player.sho().get(key::level), level + 1);
+    // As it fades in; it stands where it shows first.
+    for (const Millis step : {100ms, 300ms}) {
+        player.wait(step);
+        const Rect card = sight(player, "popUpLevel").area;
+        ASSERT_FALSE(card.empty()) << "the level card is not up";
+        const std::array<Sighting, 2> seen = sightPopups(player);
+        EXPECT_FALSE(seen[0].area.overlaps(card)) << "the coin popup lies under the level card";
+        EXPECT_FALSE(seen[1].area.overlaps(card)) << "the gem popup lies under the level card";
+    }
+    player.tap("popUpLevel.cmdClose");
+    player.wait(50ms);
+    EXPECT_FALSE(sight(player, "animazioneSoldi").area.empty())
+        << "the coin popup does not show again once the card has gone";
 }
 
 /// Watches the popups come in and stand still: each shows as one piece, clear of the other and of
@@ -159,6 +184,9 @@ void expectClearOnEachStop(Shopper& player, const std::vector<Stop>& stops) {
         }
         player.wait(300ms);
         expectClear(true);
+        if (stop.levelUp) {
+            expectNoneUnderTheLevelCard(player, stop.levelUp);
+        }
     }
 }
 
@@ -214,6 +242,10 @@ TEST_P(ThePopups, LeaveWhatThePlayerTapsAndReadsInSightOnEveryPageOfTheCity) {
              player.wait(1500ms);
              ASSERT_TRUE(player.sees("citta.dottoressa.nuvola"));
              buyMedicines(player);
+         },
+         {"citta"},
+         [panel](Shopper& player) {
+             player.tapIn("citta", {"scaf04", panel + "cmdCompraMedicina"});
          }},
         // As it pops in for the next purchase.
         {"medicine panel", [](Shopper& player) { player.tap("citta.scaf02"); }},
@@ -227,13 +259,18 @@ TEST_P(ThePopups, LeaveWhatThePlayerTapsAndReadsInSightOnEveryPageOfTheCity) {
     for (std::size_t row = 0; row < kCategories; ++row) {
         const Category& kind = categories()[row];
         const std::string& ending = kBrowsers.at(row).ending;
-        stops.push_back({std::string(kind.item), [&kind, ending](Shopper& player) {
+        stops.push_back({std::string(kind.item),
+                         [&kind, ending](Shopper& player) {
                              if (player.page() != CityPage::ClothesMenu) {
                                  player.tap("citta.barraCitta.cmdEsci");
                              }
                              setOneEyed(player, kind);
                              player.tapIn("citta", {std::string(kind.menuButton), "Gem" + ending,
                                                     "cmdAvanti" + ending, "cmdCompra" + ending});
+                         },
+                         {"citta"},
+                         [ending](Shopper& player) {
+                             player.tapIn("citta", {"cmdAvanti" + ending, "Gem" + ending});
                          }});
     }
     stops.push_back({"market", [](Shopper& player) {
@@ -287,16 +324,43 @@ TEST_P(ThePopups, StayApartInEachRoomAndLeaveTheWardrobeAndTheLookChangeInSight)
          },
          {}},
     };
-    for (const char* room : {"kitchen", "bathroom", "bedroom", "game room"}) {
+    // What levels the pet up in a room: a meal, a wash, and rocking it to sleep, from which a shake
+    // wakes it.
+    const std::function<void(Shopper&)> feed = [](Shopper& player) {
+        player.sho().set(key::fame, 20);
+        player.drag("cibo", {410, 570});
+    };
+    const std::function<void(Shopper&)> wash = [](Shopper& player) {
+        player.sho().set(key::igiene, 20);
+        player.drag("sapone", {315, 580});
+    };
+    const std::function<void(Shopper&)> rock = [](Shopper& player) {
+        for (int rocks = 0; rocks < 8; ++rocks) {
+            player.wait(350ms);
+            player.accelerate({.x = 1.5});
+        }
+        // The white flash of falling asleep is over all.
+        player.wait(1s);
+    };
+    for (const auto& [room, levelUp] :
+         std::initializer_list<std::pair<const char*, std::function<void(Shopper&)>>>{
+             {"kitchen", feed}, {"bathroom", wash}, {"bedroom", rock}, {"game room", {}}}) {
         stops.push_back({room,
                          [earn](Shopper& player) {
-                             // The visit to the toilet ends in the living room.
+                             // The visit to the toilet ends in the living room, and the bedroom's
+                             // rocking in sleep.
                              player.until(
                                  [&] { return currentRoom(player.root()) != Room::Toilet; }, 10s);
+                             if (player.sho().get(key::dormendo)) {
+                                 player.accelerate({.y = -2.5});
+                                 player.accelerate({.y = 1.85});
+                                 player.wait(1s);
+                             }
                              player.walk(1);
                              earn(player);
                          },
-                         {}});
+                         {},
+                         levelUp});
     }
     stops.push_back({"wardrobe",
                      [earn](Shopper& player) {
@@ -326,7 +390,8 @@ TEST_P(ThePopups, StayApartInEachRoomAndLeaveTheWardrobeAndTheLookChangeInSight)
                          earn(player);
                          player.drag("medicina", {260, 600});
                      },
-                     {"popMedicina"}});
+                     {"popMedicina"},
+                     [](Shopper& player) { player.tap("popMedicina.cmdOk"); }});
 
     Shopper player({.screen = GetParam(), .login = LoginAnswer::Accept});
     player.sho().set(key::level, 20);

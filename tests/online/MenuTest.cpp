@@ -252,6 +252,38 @@ TEST(NamePopup, TakesASoundNameAndPostsTheBirthPhoto) {
     EXPECT_TRUE(fitsAcross("corniceFoto.txtNote.txt"));
 }
 
+TEST(BirthPhoto, LeavesTheCloudBannerUnderAMenuOpenedBeforeIt) {
+    for (const ScreenSize screen : {ScreenSize{640, 960}, {768, 1024}, {1080, 2340}}) {
+        SCOPED_TRACE(screen.height);
+        Player player({.screen = screen, .login = LoginAnswer::Accept});
+        player.until("cmdPlay", 10s);
+        givePet(player);
+        player.sho().setValue("nome", {});
+        openRoom(player);
+        player.until("popUpNome.cmdSi", 10s);
+        player.type("Bibo");
+        // The naming's cloud check stays open, and with it the banner.
+        std::unique_ptr<Http> answering =
+            std::exchange(player.platform().http, std::make_unique<HeldHttp>());
+        player.tap("popUpNome.cmdSi");
+        player.wait(600ms);
+        player.tap("barra.cmdShop");
+        // The photo is taken three seconds after the naming.
+        for (Millis since = 600ms; since < 4500ms; since += 100ms) {
+            EXPECT_TRUE(sight(player, "sync").area.empty())
+                << "the cloud banner is over the menu " << since.count() << " ms after the naming";
+            player.wait(100ms);
+        }
+        EXPECT_TRUE(std::ranges::any_of(asked(player, "request"), [](const Request& request) {
+            return request.text("message").starts_with("Pomberl! Bibo is born!");
+        })) << "no birth photo";
+        player.tap("barra.cmdShop");
+        player.wait(600ms);
+        EXPECT_FALSE(sight(player, "sync").area.empty()) << "the check goes on unseen";
+        player.platform().http = std::move(answering);
+    }
+}
+
 TEST(Telephone, TheFirstFriendPickedGetsTheVisitRequest) {
     const RunningServer server;
     Player player({.login = LoginAnswer::Local, .online = {.server = server.url}});

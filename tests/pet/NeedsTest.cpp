@@ -91,8 +91,8 @@ protected:
     TheWallet() {
         open();
         cloudCheck.connect([this] { ++cloudChecks; });
-        progress.emplace(player.game(), cloudCheck);
-        wallet.emplace(player.game(), *progress, cloudCheck);
+        progress.emplace(player.game(), covers, cloudCheck);
+        wallet.emplace(player.game(), *progress, covers, cloudCheck);
     }
 
     std::string shown(const std::string& popup = "animazioneSoldi") {
@@ -102,6 +102,7 @@ protected:
 
     Signal<> cloudCheck;
     int cloudChecks = 0;
+    Covers covers;
     std::optional<Progress> progress;
     std::optional<Wallet> wallet;
 };

@@ -264,6 +264,34 @@ TEST(ThePopups, LeaveWhatThePlayerTapsDragsAndReadsInEachRoomInSight) {
             // Until they have gone.
             player.wait(6s);
         }
+
+        // Once every room's hint has been seen they are gone, and the menu's Tutorial button
+        // brings them back; the bedroom's card takes in the foot, and a tap takes it away. The
+        // banner stands above the card while it shows, and where the room has it once it has gone.
+        for (const Room room : {Room::Living, Room::Kitchen, Room::Bathroom, Room::Bedroom}) {
+            player.swipe("sfondo", Direction::Left);
+            player.wait(600ms);
+            ASSERT_EQ(currentRoom(player.root()), room);
+        }
+        ASSERT_FALSE(player.sees("_tutorial"));
+        const double roomsPlace = player.clip("sync").y();
+        player.tap("barra.cmdShop");
+        player.wait(1s);
+        player.tap("barra.shop.cmdTutorial");
+        player.wait(1s);
+        ASSERT_TRUE(player.sees("_tutorial._t4IMG"));
+        const Rect card = sight(player, "_tutorial").area;
+        EXPECT_FALSE(sight(player, "sync").area.overlaps(card))
+            << "the cloud banner covers the card";
+        // Entered again, the room has it stand above the card.
+        for (const Direction way : {Direction::Left, Direction::Right}) {
+            player.swipe("sfondo", way);
+            player.wait(600ms);
+        }
+        ASSERT_TRUE(player.sees("_tutorial._t4IMG"));
+        player.tap("_tutorial._t4IMG");
+        EXPECT_EQ(player.clip("sync").y(), roomsPlace) << "the cloud banner stays above no card";
+        EXPECT_FALSE(sight(player, "sync").area.empty()) << "the cloud banner is not up";
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include "platform/stage/ClipWalk.h"
 
-#include <utility>
-
 namespace dudezaru {
 namespace {
 
@@ -21,9 +19,7 @@ SyncBanner::SyncBanner(const GameContext& game)
 void SyncBanner::begin() {
     ritardo_.cancel();
     show(Look::Loading);
-    targa_.show();
-    up_ = true;
-    standAt(place(), true);
+    comeUp(true);
 }
 
 void SyncBanner::end(Look look) {
@@ -33,9 +29,7 @@ void SyncBanner::end(Look look) {
 
 void SyncBanner::jumpIn() {
     tweens_.stop(sync_);
-    targa_.show();
-    up_ = true;
-    standAt(place(), false);
+    comeUp(false);
 }
 
 void SyncBanner::jumpOut() {
@@ -48,18 +42,26 @@ void SyncBanner::jumpOut() {
 
 void SyncBanner::setVisible(bool visible) {
     visible_ = visible;
-    sync_.setVisible(visible && !covered_);
+    updateVisibility();
 }
 
 void SyncBanner::setCovered(bool covered) {
-    if (std::exchange(covered_, covered) == covered) {
-        return;
-    }
-    if (covered) {
-        // The story hides and shows the clip itself.
-        visible_ = sync_.visible();
-    }
-    sync_.setVisible(visible_ && !covered);
+    covered_ = covered;
+    updateVisibility();
+}
+
+SyncBanner::OutOfSight::OutOfSight(SyncBanner& banner) : banner_(banner) {
+    ++banner_.outOfSight_;
+    banner_.updateVisibility();
+}
+
+SyncBanner::OutOfSight::~OutOfSight() {
+    --banner_.outOfSight_;
+    banner_.updateVisibility();
+}
+
+void SyncBanner::updateVisibility() {
+    sync_.setVisible(visible_ && !covered_ && outOfSight_ == 0);
 }
 
 void SyncBanner::follow(Clip* page) {
@@ -67,15 +69,19 @@ void SyncBanner::follow(Clip* page) {
     if (up_) {
         standAt(place(page), sliding);
     } else if (sliding) {
-        tweens_.stop(sync_);
-        sync_.setY(kAwayY);
-        targa_.hide();
+        jumpOut();
     }
 }
 
 void SyncBanner::show(Look look) {
     sync_.gotoAndStop(look);
     targa_.gotoAndStop(look);
+}
+
+void SyncBanner::comeUp(bool sliding) {
+    targa_.show();
+    up_ = true;
+    standAt(place(), sliding);
 }
 
 void SyncBanner::nascondiSync() {

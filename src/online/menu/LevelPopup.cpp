@@ -5,14 +5,13 @@
 
 namespace dudezaru {
 
-void wireLevelPopup(Clip& popUpLevel, Login& login, Wallet& wallet) {
+void wireLevelPopup(LevelCard& card, Login& login, Wallet& wallet) {
     static constexpr int kCoinsPerShare = 30;
 
-    popUpLevel["cmdClose"].onTap([&] { popUpLevel.hide(); });
-    popUpLevel["cmdShareLevel"].onTap([&] {
+    card.shareButton().onTap([&] {
         login.share({.link = buildSettings().productUrl}, [&] {
             wallet.aggiungiSoldi(kCoinsPerShare);
-            popUpLevel.hide();
+            card.close();
         });
     });
 }

@@ -4,9 +4,10 @@
 
 namespace dudezaru {
 
+class LevelCard;
 class Wallet;
 
-/// Wires the two buttons of `popUpLevel`: Close, and a share that pays when it is completed.
-void wireLevelPopup(Clip& popUpLevel, Login& login, Wallet& wallet);
+/// Wires the level card's share, which pays when it is completed and then closes the card.
+void wireLevelPopup(LevelCard& card, Login& login, Wallet& wallet);
 
 } // namespace dudezaru

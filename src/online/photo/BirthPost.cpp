@@ -20,8 +20,8 @@ constexpr std::array kOutlines{
 
 } // namespace
 
-BirthPost::BirthPost(const GameContext& game, Home& home, PhotoFrame& frame)
-    : game_(game), home_(home), frame_(frame), wait_(game.scheduler) {}
+BirthPost::BirthPost(const GameContext& game, Home& home, PhotoFrame& frame, SyncBanner& banner)
+    : game_(game), home_(home), frame_(frame), banner_(banner), wait_(game.scheduler) {}
 
 void BirthPost::schedule() {
     wait_.once(3s, [this] { mandaCertificato(); });
@@ -35,7 +35,6 @@ void BirthPost::mandaCertificato() {
     game_.platform.social->postPhoto(
         "/me/photos", portrait, "Pomberl! " + game_.sho.get(key::nome) + " is born! " + kHashtag);
     game_.root["_tutorial"].setVisible(game_.flags.varTutorial);
-    game_.root["sync"].show();
 }
 
 Image BirthPost::takePortrait() {
@@ -50,7 +49,8 @@ Image BirthPost::takePortrait() {
     }
     figure.ombra.show();
     figure.corpo.setScaleX(1);
-    const OutOfPicture overlays(game_.root, {"barra", "sync", "_tutorial"});
+    const OutOfPicture overlays(game_.root, {"barra", "_tutorial"});
+    const SyncBanner::OutOfSight banner(banner_);
     tintOutlines(1);
 
     Image portrait = game_.stage.capture(PhotoFrame::kSmallPicture);

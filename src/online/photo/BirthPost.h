@@ -9,7 +9,7 @@ class Home;
 /// Posts a framed photo of the newly named pet, without a dialog and unseen by the player.
 class BirthPost {
 public:
-    BirthPost(const GameContext& game, Home& home, PhotoFrame& frame);
+    BirthPost(const GameContext& game, Home& home, PhotoFrame& frame, SyncBanner& banner);
 
     /// The post follows three seconds later, whatever shows then.
     void schedule();
@@ -22,6 +22,7 @@ private:
     GameContext game_;
     Home& home_;
     PhotoFrame& frame_;
+    SyncBanner& banner_;
     Delay wait_;
 };
 

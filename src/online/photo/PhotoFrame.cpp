@@ -13,9 +13,9 @@ enum class Lamps { Off = 1, Counting };
 
 } // namespace
 
-PhotoFrame::PhotoFrame(const GameContext& game, Rooms& rooms, Wallet& wallet, Login& login)
+PhotoFrame::PhotoFrame(const GameContext& game, Rooms& rooms, Covers& covers, Login& login)
     : game_(game), rooms_(rooms), login_(login), frame_(game.root["corniceFoto"]),
-      cover_(wallet.cover()) {
+      cover_(covers.cover(Covers::Reach::Everything)) {
     Clip& vassoio = frame_["vassoio"];
     vassoio.stopAt(Lamps::Off);
     frame_["cmdRoll"].onTap([this, &vassoio] {

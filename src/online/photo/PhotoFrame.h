@@ -1,7 +1,7 @@
 #pragma once
 
 #include "online/social/Login.h"
-#include "pet/needs/Wallet.h"
+#include "pet/room/Covers.h"
 
 namespace dudezaru {
 
@@ -13,7 +13,7 @@ public:
     /// What the small form takes of the stage.
     static constexpr Rect kSmallPicture{0, 270, 640, 690};
 
-    PhotoFrame(const GameContext& game, Rooms& rooms, Wallet& wallet, Login& login);
+    PhotoFrame(const GameContext& game, Rooms& rooms, Covers& covers, Login& login);
 
     /// Shows the frame with today's caption, in the form that it had last, over the popups.
     void open();
@@ -32,7 +32,7 @@ private:
     Rooms& rooms_;
     Login& login_;
     Clip& frame_;
-    Wallet::Cover cover_;
+    Covers::Cover cover_;
 };
 
 } // namespace dudezaru

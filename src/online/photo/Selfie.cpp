@@ -19,7 +19,7 @@ Selfie::Selfie(const GameContext& game, Home& home, Login& login, SyncBanner& ba
     : game_(game), home_(home), banner_(banner), camera_(*game.platform.camera),
       video_(game.root["zelfie.video"]), barraZelfie_(game.root["barraZelfie"]),
       fotoScattata_(game.root["fotoScattata"]), nextFrame_(game.scheduler),
-      cover_(home.wallet.cover()) {
+      cover_(home.covers.cover(Covers::Reach::Everything)) {
     barraZelfie_["cmdScatta"].onTap([this] { fcmdScatta(); });
     barraZelfie_["cmdCloseZelfie"].onTap([this] { fcmdCloseZelfie(); });
     fotoScattata_["cmdOk"].onTap(
@@ -85,10 +85,11 @@ void Selfie::scattaDopoUnPo() {
     showButtons(true);
     game_.sounds.tap();
     barraZelfie_.hide();
-    banner_.setVisible(false);
-    bitmp_ = game_.stage.capture({0, shift(), kPicture.width, kPicture.height});
-    closeCamera();
-    banner_.setVisible(true);
+    {
+        const SyncBanner::OutOfSight banner(banner_);
+        bitmp_ = game_.stage.capture({0, shift(), kPicture.width, kPicture.height});
+        closeCamera();
+    }
     fotoScattata_["img"].setImage(bitmp_, kPicture);
     fotoScattata_.show();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "online/social/Login.h"
-#include "pet/needs/Wallet.h"
+#include "pet/room/Covers.h"
 
 namespace dudezaru {
 
@@ -42,7 +42,7 @@ private:
     Delay nextFrame_;
     /// From the camera's start until the selfie is over, whether by the close button or once the
     /// preview of a shot has gone.
-    Wallet::Cover cover_;
+    Covers::Cover cover_;
 };
 
 } // namespace dudezaru

@@ -14,8 +14,8 @@ double xpMultiplier(int level) {
 
 } // namespace
 
-Progress::Progress(const GameContext& game, const Signal<>& cloudCheck)
-    : game_(game), cloudCheck_(cloudCheck) {
+Progress::Progress(const GameContext& game, Covers& covers, const Signal<>& cloudCheck)
+    : card(game, covers), game_(game), cloudCheck_(cloudCheck) {
     showLevel();
     showXp();
     showTrust();
@@ -43,10 +43,7 @@ void Progress::aggiungiFiducia(double amount) {
 }
 
 void Progress::MostraPopUpLevel() {
-    Clip& popup = game_.root["popUpLevel"];
-    popup["txtLevel.txt"].setText(std::to_string(game_.sho.get(key::level)));
-    popup.show();
-    game_.tweens.fromTo(popup, Prop::Alpha, 0, 1, {.time = 1s});
+    card.show(game_.sho.get(key::level));
     levelGained();
 }
 

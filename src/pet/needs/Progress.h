@@ -1,13 +1,13 @@
 #pragma once
 
-#include "state/GameContext.h"
+#include "pet/needs/LevelCard.h"
 
 namespace dudezaru {
 
 /// Experience, level and trust. Nothing here flushes the record.
 class Progress {
 public:
-    Progress(const GameContext& game, const Signal<>& cloudCheck);
+    Progress(const GameContext& game, Covers& covers, const Signal<>& cloudCheck);
 
     /// Counts up to sixfold at low levels. Each full 100 is a level.
     void aggiungiXp(double amount);
@@ -16,6 +16,9 @@ public:
 
     /// Fires once for a gain that raises the level, however far.
     Signal<> levelGained;
+
+    /// Shown at each level-up.
+    LevelCard card;
 
 private:
     void MostraPopUpLevel();

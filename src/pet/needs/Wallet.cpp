@@ -4,13 +4,18 @@
 
 namespace dudezaru {
 
-Wallet::Wallet(const GameContext& game, Progress& progress, const Signal<>& cloudCheck)
+Wallet::Wallet(const GameContext& game, Progress& progress, Covers& covers,
+               const Signal<>& cloudCheck)
     : game_(game), progress_(progress),
       cloudCheck_(cloudCheck), coins_{key::soldi,
                                       "txtSoldi.txt",
                                       {game, game.root["animazioneSoldi"]}},
       gems_{key::gemme, "txtGemme.txt", {game, game.root["animazioneGemme"]}} {
     progress.levelGained.connect([this] { aggiungiSoldi(25); });
+    covered_ = covers.changed.connect([this, &covers] {
+        coins_.popup.setCovered(covers.popupsCovered());
+        gems_.popup.setCovered(covers.popupsCovered());
+    });
     showBalance(coins_);
     showBalance(gems_);
 }
@@ -39,20 +44,6 @@ void Wallet::placePopups(Clip* around) {
 
 void Wallet::placeInRoom() {
     placePopups(&game_.root["sfondo"]);
-}
-
-void Wallet::Cover::set(bool on) {
-    if (std::exchange(on_, on) == on) {
-        return;
-    }
-    wallet_.covers_ += on ? 1 : -1;
-    wallet_.coverPopups(wallet_.covers_ > 0);
-}
-
-void Wallet::coverPopups(bool on) {
-    coins_.popup.setCovered(on);
-    gems_.popup.setCovered(on);
-    covered(on);
 }
 
 void Wallet::gain(Currency& currency, int amount, double xp) {

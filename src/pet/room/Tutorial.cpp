@@ -12,7 +12,7 @@ Tutorial::Tutorial(const GameContext& game, Rooms& rooms, StatusBar& bar)
     rooms.laidOut.connect([this](Room room) { overlay_.gotoAndStop(room); });
 
     for (const char* name : {"_t4IMG", "_t5IMG"}) {
-        overlay_.whenMade(name, [](Clip& card) { card.onTap([&card] { card.hide(); }); });
+        overlay_.whenMade(name, [this](Clip& card) { card.onTap([this, &card] { hide(card); }); });
     }
     Clip& hint = game.root["barra.shop.tutorialCity"];
     hint["exitTutorialCity"].onTap([this, &hint] {
@@ -34,7 +34,7 @@ void Tutorial::restart() {
 
 void Tutorial::dismiss(std::string_view hint) {
     if (Clip* shown = overlay_.find(hint)) {
-        shown->hide();
+        hide(*shown);
     }
 }
 
@@ -42,15 +42,21 @@ void Tutorial::enterRoom(std::size_t index) {
     // Checked first, so that the last hint stays until its room is left.
     if (seen_.all()) {
         game_.flags.varTutorial = false;
-        overlay_.hide();
+        hide(overlay_);
     }
     seen_.set(index);
+}
+
+void Tutorial::hide(Clip& hint) {
+    hint.hide();
+    cardsChanged();
 }
 
 void Tutorial::setHintsShown(bool shown) {
     for (const char* path : {"_tutorial", "barra._tutorialMenu", "barra.shop.tutorialCity"}) {
         game_.root[path].setVisible(shown);
     }
+    cardsChanged();
 }
 
 } // namespace dudezaru

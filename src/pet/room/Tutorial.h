@@ -20,8 +20,13 @@ public:
     /// Hides a hint that the player has followed, if it is the one on show.
     void dismiss(std::string_view hint);
 
+    /// Fires when hints come or go other than with a change of room, for what stands clear of
+    /// their cards.
+    Signal<> cardsChanged;
+
 private:
     void enterRoom(std::size_t index);
+    void hide(Clip& hint);
     void setHintsShown(bool shown);
 
     const GameContext& game_;

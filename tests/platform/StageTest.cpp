@@ -524,6 +524,37 @@ TEST_F(OnStage, ManyFiguresTurningAtOnceDrawEachOfTheirLayersOnceAndKeepThem) {
     EXPECT_LE(mostOffExactly(pixels, {1, 1, 638, 958}), 4);
 }
 
+TEST_F(OnStage, AFigureTurningAsOneStaysRightWhilePicturesComeBeforeItAndAVeilFadesOverIt) {
+    // The layer names the figure's pictures by their place in the frame: a dot shown before them
+    // moves them on, and under the veil the layer is drawn into the screen kept beneath it.
+    Clip& root = open(R"svg(<rect width="640" height="960" fill="#FC9"/>
+        <g data-name="dot" transform="translate(60 60)" data-hidden=""><circle r="20"/></g>
+        <g data-name="pet" transform="translate(300.4 420.2)">
+          <g data-name="body"><ellipse rx="90" ry="110" fill="#7C4"/></g>
+          <g data-name="cheek" transform="translate(-41.37 12.61)">
+            <circle r="14" fill="#F36" opacity=".6"/></g>
+          <g data-name="outline"><ellipse rx="90" ry="110" fill="none" stroke="#222"
+            stroke-width="5"/></g></g>
+        <g data-name="veil" data-hidden=""><rect x="-9" y="-9" width="700" height="999"
+          fill="#FFF"/></g>)svg");
+    Clip& pet = root["pet"];
+    Clip& veil = root["veil"];
+    Image pixels(640, 960);
+    Painter painter(stage, Canvas::over(pixels));
+    painter.paint();
+    for (int frame = 1; frame <= 30; ++frame) {
+        pet.setRotation(frame * 2.3);
+        root["dot"].setVisible(frame % 8 >= 4);
+        veil.setVisible(frame >= 12 && frame <= 26);
+        veil.setAlpha(0.9 - (frame - 12) * 0.05);
+        EXPECT_FALSE(painter.paint().empty());
+        EXPECT_LE(mostOffExactly(pixels, {1, 1, 638, 958}), 4) << frame;
+        // Drawn once as it joins, then kept and filtered as one.
+        EXPECT_EQ(painter.layersDrawn(), frame == 7 ? 1 : 0) << frame;
+        EXPECT_EQ(painter.filteredStraight(), frame < 7 ? 3 : 1) << frame;
+    }
+}
+
 TEST_F(OnStage, PicturesDrawnAheadAreReadiedForTouchesOnTheOtherThread) {
     // Readying a large picture for touches takes a frame or more; the first touch on a room or a
     // page must not wait for it.

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 
 namespace dudezaru {
 namespace {
@@ -270,12 +269,9 @@ void measureGroups(DisplayList& list) {
     }
 }
 
-void compose(const Canvas& canvas, const Rect& part, std::span<const PaintStep> list,
-             Color background, Composition& kept) {
-    // The layers name steps by their place in the list that they were planned for.
-    if (!kept.layers.plannedFor(list)) {
-        throw std::logic_error("compose: the layers were planned for another list");
-    }
+void compose(const Canvas& canvas, const Rect& part, Layers::Plan& plan, Color background,
+             Composition& kept) {
+    const std::span<const PaintStep> list = plan.composed();
     const cairo::Surface surface(cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(canvas.pixels), CAIRO_FORMAT_ARGB32, canvas.width,
         canvas.height, canvas.stride));
@@ -287,7 +283,7 @@ void compose(const Canvas& canvas, const Rect& part, std::span<const PaintStep> 
     // where its first picture lies.
     const auto cover = std::find_if(list.rbegin(), list.rend(), [&](const PaintStep& step) {
         return !step.solid.empty() && step.solid.covers(part) &&
-               !kept.layers.drawnBefore(static_cast<std::size_t>(&step - list.data()));
+               !plan.drawnBefore(static_cast<std::size_t>(&step - list.data()));
     });
     if (cover == list.rend()) {
         cairo::setColor(cr, background);
@@ -301,12 +297,12 @@ void compose(const Canvas& canvas, const Rect& part, std::span<const PaintStep> 
         const Rect touched = step.area.intersected(part);
         switch (step.kind) {
         case Kind::Picture:
-            if (kept.layers.drawnBefore(index)) {
+            if (plan.drawnBefore(index)) {
                 break;
             }
-            if (const Layers::Shown* layer = kept.layers.begunAt(index)) {
+            if (const Layers::Shown* layer = plan.begunAt(index)) {
                 if (const Rect reached = layer->area.intersected(part); !reached.empty()) {
-                    paintStraight(cr, canvas, kept.layers.drawOnce(index), layer->matrix, reached);
+                    paintStraight(cr, canvas, plan.drawOnce(index), layer->matrix, reached);
                     ++kept.straight;
                 }
             } else if (!touched.empty()) {

@@ -23,8 +23,6 @@ struct Canvas {
 
 /// What composing keeps from one part of the screen to the next, and from frame to frame.
 struct Composition {
-    /// Planned for the list composed, or not at all.
-    Layers layers;
     /// A picture filtered or tinted before Cairo draws it, kept so that its memory is seldom new.
     Image filtered;
     /// Counts each picture or layer filtered straight onto a part of the screen.
@@ -47,10 +45,9 @@ Matrix onFractionsOfPixels(const Matrix& matrix, double size, double steps);
 Matrix onQuarterPixels(const Matrix& matrix, double size);
 /// Gives each group the area of the steps in it, and marks those whose pictures are tinted alone.
 void measureGroups(DisplayList& list);
-/// Paints the `part` of the canvas anew, from steps that have been placed, with what `kept` holds.
-/// Its layers must have been planned for `list`, or for none; otherwise it throws
-/// `std::logic_error`.
-void compose(const Canvas& canvas, const Rect& part, std::span<const PaintStep> list,
-             Color background, Composition& kept);
+/// Paints the `part` of the canvas anew, from the steps that `plan` composes, which have been
+/// placed, with its layers and what `kept` holds.
+void compose(const Canvas& canvas, const Rect& part, Layers::Plan& plan, Color background,
+             Composition& kept);
 
 } // namespace dudezaru

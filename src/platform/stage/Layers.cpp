@@ -220,9 +220,10 @@ bool Member::onGrid() const {
            relative.tx == std::round(relative.tx) && relative.ty == std::round(relative.ty);
 }
 
-void Layers::plan(std::span<const PaintStep> list, std::span<const std::size_t> before,
+void Layers::plan(Plan& plan, std::size_t count, std::span<const std::size_t> before,
                   std::size_t room) {
-    list_ = list;
+    plan.composed_ = std::min(count, plan.steps_.size());
+    const std::span<const PaintStep> list = plan.composed();
     std::vector<std::vector<Still>> still(list.size());
     for (std::size_t index = 0; index < list.size(); ++index) {
         if (before[index] >= still_.size()) {
@@ -239,9 +240,9 @@ void Layers::plan(std::span<const PaintStep> list, std::span<const std::size_t> 
     }
     still_ = std::move(still);
 
-    runs_.clear();
-    drawn_ = 0;
-    roles_.assign(list.size(), kAlone);
+    plan.runs_.clear();
+    plan.layersDrawn_ = 0;
+    plan.roles_.assign(list.size(), kAlone);
     std::vector<bool> inLayer(list.size());
     for (std::size_t index = 0; index < list.size(); ++index) {
         const PaintStep& step = list[index];
@@ -256,24 +257,23 @@ void Layers::plan(std::span<const PaintStep> list, std::span<const std::size_t> 
         }
         for (const std::size_t member : run.steps) {
             inLayer[member] = true;
-            roles_[member] = kDrawnBefore;
+            plan.roles_[member] = kDrawnBefore;
         }
-        roles_[index] = runs_.size();
+        plan.roles_[index] = plan.runs_.size();
         // The steps passed are drawn after the layer, and may begin layers of their own.
         index = run.passed ? *run.passed - 1 : run.steps.back();
-        runs_.push_back({std::move(run), {}, {}});
+        plan.runs_.push_back({std::move(run), {}, {}});
     }
-    keepLayers(room);
+    keepLayers(plan, room);
 
-    for (Planned& planned : runs_) {
-        const PaintStep& step = list[planned.run.steps.front()];
-        const Rect& extent = planned.layer->extent;
+    for (Plan::Planned& run : plan.runs_) {
+        const PaintStep& step = list[run.steps.front()];
+        const Rect& extent = run.layer->extent;
         const Matrix matrix =
             onQuarterPixels(exactly(step) * Matrix::translation(extent.x, extent.y),
                             std::max(extent.width, extent.height));
         const Rect pixels{0, 0, extent.width, extent.height};
-        planned.shown = {matrix,
-                         matrix.map(pixels.grown(1)).roundedOut().intersected(step.scissor)};
+        run.shown = {matrix, matrix.map(pixels.grown(1)).roundedOut().intersected(step.scissor)};
     }
 }
 
@@ -298,22 +298,22 @@ bool Layers::countStill(std::size_t index, const PaintStep& first, const PaintSt
     return last->frames >= kStillFrames;
 }
 
-void Layers::keepLayers(std::size_t room) {
+void Layers::keepLayers(Plan& plan, std::size_t room) {
     // Of those that this plan does not use, at most so many: a figure makes several, as its parts
     // that move on it part its layers, and some come back, as a face that blinks.
     constexpr std::size_t kKeptUnused = 16;
     ++plans_;
-    for (Planned& planned : runs_) {
+    for (Plan::Planned& run : plan.runs_) {
         auto found = std::find_if(kept_.begin(), kept_.end(), [&](const auto& layer) {
-            return sameMembers(layer->members, planned.run.members);
+            return sameMembers(layer->members, run.members);
         });
         if (found == kept_.end()) {
             kept_.push_back(std::make_shared<Layer>(
-                Layer{planned.run.members, extentOf(list_, planned.run), {}, false, 0}));
+                Layer{.members = run.members, .extent = extentOf(plan.composed(), run)}));
             found = std::prev(kept_.end());
         }
         (*found)->used = plans_;
-        planned.layer = *found;
+        run.layer = *found;
     }
     std::stable_sort(kept_.begin(), kept_.end(),
                      [](const auto& one, const auto& other) { return one->used > other->used; });
@@ -328,7 +328,7 @@ void Layers::keepLayers(std::size_t room) {
                          [](const Member& member) { return member.raster.expired(); });
         if (layer->used == plans_) {
             kept.push_back(std::move(layer));
-        } else if (layer->drawn && whole && unused < kKeptUnused && bytes + size <= room) {
+        } else if (layer->ready && whole && unused < kKeptUnused && bytes + size <= room) {
             ++unused;
             bytes += size;
             kept.push_back(std::move(layer));
@@ -337,13 +337,13 @@ void Layers::keepLayers(std::size_t room) {
     kept_ = std::move(kept);
 }
 
-const Image& Layers::drawOnce(std::size_t index) {
-    Planned& planned = runs_.at(roles_.at(index));
-    Layer& layer = *planned.layer;
-    if (!layer.drawn) {
-        drawInto(list_, planned.run, layer.extent, layer.image);
-        layer.drawn = true;
-        ++drawn_;
+const Image& Layers::Plan::drawOnce(std::size_t index) {
+    const Planned& run = runs_.at(roles_.at(index));
+    Layer& layer = *run.layer;
+    if (!layer.ready) {
+        drawInto(composed(), run, layer.extent, layer.image);
+        layer.ready = true;
+        ++layersDrawn_;
     }
     return layer.image;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace dudezaru {
@@ -25,6 +26,8 @@ struct Raster;
 /// each raster's control block, not its pixels: a raster drawn anew where a freed one lay has
 /// another, and is never taken for the freed one.
 class Layers {
+    struct Layer;
+
 public:
     /// For `plan`: a step that showed in no step of the list planned last.
     static constexpr std::size_t kNew = std::numeric_limits<std::size_t>::max();
@@ -36,33 +39,6 @@ public:
         /// All that it can touch.
         Rect area;
     };
-
-    /// Plans the layers of `list`, whose steps have been placed; they are drawn from it, and it
-    /// must last until the next call. `before[index]` is the step of the list planned last that
-    /// showed the same picture as `list[index]`, or `kNew`. Of the layers kept from frames before
-    /// that this plan does not use, it keeps the latest used, as many as fit in `room` bytes.
-    void plan(std::span<const PaintStep> list, std::span<const std::size_t> before,
-              std::size_t room);
-    /// True if `list` is the list planned, or if no layer was planned, as then any list will do.
-    bool plannedFor(std::span<const PaintStep> list) const {
-        return runs_.empty() || (list.data() == list_.data() && list.size() == list_.size());
-    }
-
-    /// True if the step at `index` is drawn in the layer of a step before it, and so not by itself.
-    bool drawnBefore(std::size_t index) const {
-        return index < roles_.size() && roles_[index] == kDrawnBefore;
-    }
-    /// Where the layer lies that the step at `index` begins, if it begins one.
-    const Shown* begunAt(std::size_t index) const {
-        return index < roles_.size() && roles_[index] < runs_.size() ? &runs_[roles_[index]].shown
-                                                                     : nullptr;
-    }
-    /// The pixels of the layer that the step at `index` begins. The first call after the plan
-    /// draws them, unless a layer kept from a frame before has the same members; they hold until
-    /// the next plan.
-    const Image& drawOnce(std::size_t index);
-    /// The layers drawn anew since the last plan.
-    std::size_t drawn() const { return drawn_; }
 
     /// A picture of a layer: its raster, and where its pixels lie in those of the layer's first.
     struct Member {
@@ -81,21 +57,70 @@ public:
         std::optional<std::size_t> passed;
     };
 
+    /// The steps of a frame, which cannot change once given, and the layers planned for them,
+    /// which name the steps by their place. It goes whole wherever it goes, so its layers are
+    /// always those of its steps.
+    class Plan {
+    public:
+        Plan() = default;
+        /// Each of `steps` drawn by itself, until `Layers::plan` plans their layers.
+        explicit Plan(DisplayList steps) : steps_(std::move(steps)), composed_(steps_.size()) {}
+
+        /// All the steps given.
+        const DisplayList& steps() const { return steps_; }
+        /// Those that `compose` paints: all of them, or the first ones, for which alone the layers
+        /// were planned.
+        std::span<const PaintStep> composed() const { return {steps_.data(), composed_}; }
+
+        /// True if the step at `index` is drawn in the layer of a step before it, and so not by
+        /// itself.
+        bool drawnBefore(std::size_t index) const {
+            return index < roles_.size() && roles_[index] == kDrawnBefore;
+        }
+        /// Where the layer lies that the step at `index` begins, if it begins one.
+        const Shown* begunAt(std::size_t index) const {
+            return index < roles_.size() && roles_[index] < runs_.size()
+                       ? &runs_[roles_[index]].shown
+                       : nullptr;
+        }
+        /// The pixels of the layer that the step at `index` begins. The first call draws them,
+        /// unless a layer kept from a frame before has the same members.
+        const Image& drawOnce(std::size_t index);
+        /// The layers that `drawOnce` has drawn anew.
+        std::size_t layersDrawn() const { return layersDrawn_; }
+
+    private:
+        friend class Layers;
+
+        struct Planned : Run {
+            Shown shown;
+            std::shared_ptr<Layer> layer;
+        };
+
+        DisplayList steps_;
+        std::size_t composed_ = 0;
+        std::vector<std::size_t> roles_;
+        std::vector<Planned> runs_;
+        std::size_t layersDrawn_ = 0;
+    };
+
+    /// Plans the layers of the first `count` steps of `plan`, which have been placed, for it to
+    /// compose them. `before[index]` is the step of the plan before that showed the same picture
+    /// as the step at `index`, or `kNew`. Of the layers kept from frames before that this plan
+    /// does not use, it keeps the latest used, as many as fit in `room` bytes.
+    void plan(Plan& plan, std::size_t count, std::span<const std::size_t> before, std::size_t room);
+
 private:
     /// The pixels of members, drawn once for as long as they lie alike.
     struct Layer {
         std::vector<Member> members;
         /// Where the image lies in the pixels of the first raster.
         Rect extent;
-        Image image;
-        bool drawn = false;
+        Image image{};
+        /// True once `image` holds the members' pixels.
+        bool ready = false;
         /// The plan that last used it.
         std::uint64_t used = 0;
-    };
-    struct Planned {
-        Run run;
-        Shown shown;
-        std::shared_ptr<Layer> layer;
     };
     /// For each step, what it was last seen to lie on.
     struct Still {
@@ -106,8 +131,8 @@ private:
         /// Whether this frame has been counted.
         bool counted = false;
     };
-    /// A step drawn by itself; one that begins the run of that index in `runs_`; one drawn in the
-    /// layer of a step before it.
+    /// A step drawn by itself; one that begins the run of that index in a plan's runs; one drawn
+    /// in the layer of a step before it.
     static constexpr std::size_t kAlone = kNew;
     static constexpr std::size_t kDrawnBefore = kNew - 1;
 
@@ -115,19 +140,15 @@ private:
     /// says, once a frame, and returns true if it has lain there so for a while.
     bool countStill(std::size_t index, const PaintStep& first, const PaintStep& step,
                     const Member& member);
-    /// Gives each run the layer kept with its members, or a new one to be drawn, and frees those
-    /// left unused beyond `room`.
-    void keepLayers(std::size_t room);
+    /// Gives each run of `plan` the layer kept with its members, or a new one to be drawn, and
+    /// frees those left unused beyond `room`.
+    void keepLayers(Plan& plan, std::size_t room);
 
-    std::span<const PaintStep> list_;
-    std::vector<std::size_t> roles_;
-    std::vector<Planned> runs_;
-    /// By the index of the step in the list planned last.
+    /// By the index of the step in the plan before.
     std::vector<std::vector<Still>> still_;
     /// Those in use, and those of late, the latest first.
     std::vector<std::shared_ptr<Layer>> kept_;
     std::uint64_t plans_ = 0;
-    std::size_t drawn_ = 0;
 };
 
 } // namespace dudezaru

@@ -126,6 +126,8 @@ Matrix Painter::toPixels() const {
 }
 
 std::vector<Rect> Painter::paint() {
+    kept_.straight = 0;
+    layersDrawn_ = 0;
     moving_ = stage_.pose();
     if (std::exchange(revision_, stage_.revision()) == stage_.revision() && !soft_ && !settling_) {
         return {};
@@ -137,23 +139,26 @@ std::vector<Rect> Painter::paint() {
     cache_.takePrepared();
     DisplayList list = ClipWalk::display(stage_.root(), toPixels(), canvas_.rect());
     Damage veiling;
-    kept_.straight = 0;
     std::vector<std::size_t> before;
     const auto veil = resolve(list, damage, veiling, before);
-    shown_ = std::move(list);
+    shown_ = Layers::Plan(std::move(list));
     cache_.tidy();
     // Under a veil, the layers are those of the screen kept beneath it. Those of frames before
     // take no more than the cache leaves of its limit.
-    kept_.layers.plan(std::span<const PaintStep>(shown_).first(veil.value_or(shown_.size())),
-                      before, cache_.limit() - std::min(cache_.bytes(), cache_.limit()));
+    layers_.plan(shown_, veil.value_or(shown_.steps().size()), before,
+                 cache_.limit() - std::min(cache_.bytes(), cache_.limit()));
+    std::vector<Rect> painted;
     if (veil) {
-        return paintVeiled(*veil, damage, veiling);
+        painted = paintVeiled(*veil, damage, veiling);
+    } else {
+        beneath_.reset();
+        for (const Rect& part : damage.parts()) {
+            compose(canvas_, part, shown_, stage_.color(), kept_);
+        }
+        painted = damage.parts();
     }
-    beneath_.reset();
-    for (const Rect& part : damage.parts()) {
-        compose(canvas_, part, shown_, stage_.color(), kept_);
-    }
-    return damage.parts();
+    layersDrawn_ = shown_.layersDrawn();
+    return painted;
 }
 
 std::vector<Rect> Painter::paintVeiled(std::size_t veil, const Damage& damage,
@@ -169,17 +174,17 @@ std::vector<Rect> Painter::paintVeiled(std::size_t veil, const Damage& damage,
         beneath_->scale = {1, 1};
         below = {screen};
     }
-    const std::span<const PaintStep> under(shown_.data(), veil);
+    // The steps beneath the veil, which are those that the layers were planned for.
     for (const Rect& part : below) {
-        compose(Canvas::over(beneath_->image), part, under, stage_.color(), kept_);
+        compose(Canvas::over(beneath_->image), part, shown_, stage_.color(), kept_);
     }
 
     PaintStep kept{.raster = beneath_};
     kept.rasterMatrix = Matrix{};
     kept.area = kept.solid = screen;
-    const DisplayList over{kept, shown_[veil]};
-    // The layers kept are planned for the screen beneath. Neither of these two is filtered by our
-    // own code: the screen beneath does not move, nor is the veil drawn by it.
+    // Neither of these two is filtered by our own code: the screen beneath does not move, nor is
+    // the veil drawn by it.
+    Layers::Plan over(DisplayList{kept, shown_.steps()[veil]});
     Composition plainly;
     Damage painted;
     for (const Rect& part : below) {
@@ -196,7 +201,7 @@ std::vector<Rect> Painter::paintVeiled(std::size_t veil, const Damage& damage,
 
 std::optional<std::size_t> Painter::resolve(DisplayList& list, Damage& damage, Damage& veiling,
                                             std::vector<std::size_t>& before) {
-    LastFrame last(shown_);
+    LastFrame last(shown_.steps());
     before.assign(list.size(), Layers::kNew);
     const PaintStep* matched = nullptr;
     soft_ = false;
@@ -206,7 +211,7 @@ std::optional<std::size_t> Painter::resolve(DisplayList& list, Damage& damage, D
         matched = last.match(step);
         if (matched != nullptr) {
             before[static_cast<std::size_t>(&step - list.data())] =
-                static_cast<std::size_t>(matched - shown_.data());
+                static_cast<std::size_t>(matched - shown_.steps().data());
         }
         step.framesStill = matched == nullptr ? kFramesToRest
                            : matched->matrix != step.matrix
@@ -246,8 +251,9 @@ Image photograph(Stage& stage, const Rect& area, double scale, Color background)
     placeVisible(
         list, canvas.rect(), [&](const PaintStep& step) { return cache.exact(step); },
         [](const PaintStep&) {});
+    Layers::Plan plan(std::move(list));
     Composition kept;
-    compose(canvas, canvas.rect(), list, background, kept);
+    compose(canvas, canvas.rect(), plan, background, kept);
     return image;
 }
 

@@ -23,11 +23,11 @@ public:
     bool restless() const { return moving_ || soft_ || settling_; }
 
     const RasterCache& cache() const { return cache_; }
-    /// The pictures and layers that the last frame filtered straight onto the screen, once for
-    /// each part of it that each touched.
+    /// The pictures and layers that the last call of `paint` filtered straight onto the screen,
+    /// once for each part of it that each touched; none if it painted nothing.
     std::size_t filteredStraight() const { return kept_.straight; }
-    /// The layers that the last frame drew anew.
-    std::size_t layersDrawn() const { return kept_.layers.drawn(); }
+    /// The layers that the last call of `paint` drew anew; none if it painted nothing.
+    std::size_t layersDrawn() const { return layersDrawn_; }
 
 private:
     Matrix toPixels() const;
@@ -44,9 +44,12 @@ private:
     Stage& stage_;
     Canvas canvas_;
     RasterCache cache_;
-    /// The layers, planned anew for each frame shown, and what else composing keeps.
+    /// What the layers have learnt from the frames before, and what else composing keeps.
+    Layers layers_;
     Composition kept_;
-    DisplayList shown_;
+    /// The steps last shown, and their layers.
+    Layers::Plan shown_;
+    std::size_t layersDrawn_ = 0;
     std::uint64_t revision_ = 0;
     std::optional<Color> background_;
     bool moving_ = false;

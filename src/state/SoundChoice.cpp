@@ -42,12 +42,13 @@ void SoundChoice::choose(Switch which, bool on) {
 }
 
 void SoundChoice::leave() {
-    // Leaving again would keep the switches that the first leave turned off.
-    if (std::exchange(away_, true)) {
-        return;
-    }
+    const bool again = std::exchange(away_, true);
     for (const auto& [now, kept] : kSwitches) {
-        sho_.set(kept, sho_.get(now));
+        // Leaving again would write over the kept choice with the switches that the first leave
+        // turned off.
+        if (!again) {
+            sho_.set(kept, sho_.get(now));
+        }
         sho_.set(now, false);
     }
 }

@@ -23,8 +23,9 @@ public:
     /// A tap on a switch, saved at once. One made in the background lasts only until the return.
     void choose(Switch which, bool on);
 
-    /// Holds both switches off for the stay in the background; a second leave before the return
-    /// does nothing. The caller flushes.
+    /// Holds both switches off for the stay in the background and keeps the choice for the
+    /// return. A second leave before the return holds them off again, also one tapped on in the
+    /// background, and keeps the choice that the first one kept. The caller flushes.
     void leave();
     /// Gives the switches back as they were chosen. The caller flushes.
     void comeBack();

@@ -53,9 +53,18 @@ TEST(SaveRecord, TheAgeCountsFromDayOne) {
 
 TEST(SoundChoice, KeepsTheChoiceMadeInFrontForTheReturnAndTheNextStart) {
     using enum SoundChoice::Switch;
+    struct Stay {
+        const char* name;
+        int leavesBeforeTheTap;
+        int leavesAfterTheTap;
+    };
     // A second leave before the return, as when the window closes while it is minimised.
-    for (const int leaves : {1, 2}) {
-        SCOPED_TRACE(std::to_string(leaves) + " leaves");
+    for (const auto& [name, before, after] : {
+             Stay{"one leave", 1, 0},
+             Stay{"a second leave", 2, 0},
+             Stay{"a second leave after a tap in the background", 1, 1},
+         }) {
+        SCOPED_TRACE(name);
         const TemporaryFolder folder;
         SaveRecord sho(folder.path());
         sho.prepareForStart();
@@ -64,14 +73,20 @@ TEST(SoundChoice, KeepsTheChoiceMadeInFrontForTheReturnAndTheNextStart) {
         sound.choose(Music, false);
         EXPECT_FALSE(SaveRecord(folder.path()).get(key::MUSIC_Rest)) << "saved at the tap";
 
-        for (int leave = 0; leave < leaves; ++leave) {
-            sound.leave();
-            sho.flush();
-        }
+        const auto leave = [&](int times) {
+            for (int time = 0; time < times; ++time) {
+                sound.leave();
+                sho.flush();
+            }
+        };
+        leave(before);
         EXPECT_FALSE(sound.on(Sound) || sound.on(Music));
-        // A tap in the background lasts only until the return.
+        // A tap in the background lasts only until the return, or until the app is left again.
         sound.choose(Music, true);
         EXPECT_TRUE(sound.on(Music));
+        leave(after);
+        EXPECT_EQ(sound.on(Music), after == 0);
+        EXPECT_FALSE(sound.on(Sound));
         {
             // Killed in the background.
             SaveRecord next(folder.path());

@@ -98,12 +98,14 @@ struct HeldHttp : Http {
 };
 
 /// For a signed-in player in the room: a gem for liking, and the cloud check that it starts is
-/// never answered, so that the cloud banner comes up and stays. The menu is closed again. It must
-/// end before the player, whose services still use what it replaces.
+/// never answered, so that the cloud banner comes up and stays. The menu is closed again. Its end
+/// gives the player back the HTTP that its services were made with, and the check is dropped
+/// unanswered; so it must end before the player.
 class HeldCloudCheck {
 public:
     explicit HeldCloudCheck(Player& player)
-        : replaced_(std::exchange(player.platform().http, std::make_unique<HeldHttp>())) {
+        : player_(player),
+          replaced_(std::exchange(player.platform().http, std::make_unique<HeldHttp>())) {
         player.tap("barra.cmdShop");
         player.wait(800ms);
         player.tap("barra.shop.cmdGuadagna");
@@ -112,8 +114,14 @@ public:
         player.tap("barra.cmdShop");
         player.wait(550ms);
     }
+    HeldCloudCheck(const HeldCloudCheck&) = delete;
+    HeldCloudCheck& operator=(const HeldCloudCheck&) = delete;
+    // The cloud's own requests reach the HTTP through the platform each time, and no other service
+    // was made with the one held here.
+    ~HeldCloudCheck() { player_.platform().http = std::move(replaced_); }
 
 private:
+    Player& player_;
     /// What the services made with it still use.
     std::unique_ptr<Http> replaced_;
 };

@@ -37,7 +37,7 @@ AmountPopup::AmountPopup(const GameContext& game, Clip& popup)
 }
 
 void AmountPopup::show(int amount, bool spent) {
-    // Kept off INT_MIN, whose size has no int to be written from.
+    // Kept off INT_MIN: showAmount() writes the size with std::abs, which overflows on INT_MIN.
     constexpr int kMost = std::numeric_limits<int>::max();
     const double change = spent ? -static_cast<double>(amount) : amount;
     somma_ = std::clamp(wholePart(somma_ + change), -kMost, kMost);

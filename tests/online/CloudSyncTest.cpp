@@ -167,6 +167,8 @@ protected:
         tapInMenu(player, "cmdGuadagna");
         player.tap("barra.shop.get_.cmdLike");
     }
+    /// The player's services were made with the one replaced, and still use it.
+    ~HeldCheck() override { player.platform().http = std::move(replaced); }
     HeldHttp& http() { return static_cast<HeldHttp&>(*player.platform().http); }
 
     Player player{signedIn()};

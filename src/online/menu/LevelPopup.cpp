@@ -1,5 +1,6 @@
 #include "online/menu/LevelPopup.h"
 
+#include "pet/needs/LevelCard.h"
 #include "pet/needs/Wallet.h"
 #include "state/BuildSettings.h"
 

@@ -57,14 +57,24 @@ public:
         std::optional<std::size_t> passed;
     };
 
-    /// The steps of a frame, which cannot change once given, and the layers planned for them,
+    /// The steps of a frame, which can only be replaced whole, and the layers planned for them,
     /// which name the steps by their place. It goes whole wherever it goes, so its layers are
     /// always those of its steps.
     class Plan {
     public:
         Plan() = default;
         /// Each of `steps` drawn by itself, until `Layers::plan` plans their layers.
-        explicit Plan(DisplayList steps) : steps_(std::move(steps)), composed_(steps_.size()) {}
+        explicit Plan(DisplayList steps) { hold(std::move(steps)); }
+
+        /// Takes `steps` in place of those held, as the constructor does, and keeps the memory of
+        /// the layers planned before for those to come.
+        void hold(DisplayList steps) {
+            steps_ = std::move(steps);
+            composed_ = steps_.size();
+            roles_.clear();
+            runs_.clear();
+            layersDrawn_ = 0;
+        }
 
         /// All the steps given.
         const DisplayList& steps() const { return steps_; }

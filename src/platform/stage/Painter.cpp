@@ -141,7 +141,7 @@ std::vector<Rect> Painter::paint() {
     Damage veiling;
     std::vector<std::size_t> before;
     const auto veil = resolve(list, damage, veiling, before);
-    shown_ = Layers::Plan(std::move(list));
+    shown_.hold(std::move(list));
     cache_.tidy();
     // Under a veil, the layers are those of the screen kept beneath it. Those of frames before
     // take no more than the cache leaves of its limit.
